@@ -1,0 +1,29 @@
+// The only file that includes CLI11: it is slow to compile.
+#include <CLI/CLI.hpp>
+
+#include "app/RunOptions.h"
+
+namespace app {
+
+std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
+  CLI::App cli{"Stunt Rider: stunt driving on motorbikes and cars.", "stuntrider"};
+  cli.add_flag("--headless", o.headless, "Run without a window, on a virtual clock with a fixed frame time");
+  cli.add_option("--script", o.script, "Play this script (see docs/SCRIPTS.md); the run ends with it")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--events", o.events, "Write the event log (JSON lines) to this file, or - for standard output");
+  cli.add_option("--data-dir", o.dataDir, "Keep the game's stored settings in this directory");
+  cli.add_option("--seed", o.seed, "Seed of the random source (headless runs default to 0)");
+  cli.add_option("--clock", o.clock, "The device clock at start, ISO-8601 (2026-01-01T10:00:00, local unless Z/+hh:mm)");
+  cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frame-time", o.frameTime, "Seconds of virtual real time per headless frame (default 1/60)")
+      ->check(CLI::Range(0.001f, 0.25f));
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e) == 0 ? 0 : 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

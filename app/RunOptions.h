@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// How this run of the game was asked to go, from the command line.
+struct RunOptions {
+  bool headless = false;
+  std::string script;        // a script to play, or empty
+  std::string events;        // where the event log goes ("-" for standard output), or empty
+  std::string dataDir;       // empty: the user's data directory
+  std::optional<std::uint64_t> seed;
+  std::string clock;         // the device clock at start (ISO-8601), or empty
+  double seconds = 0;        // stop after this much game time (0: no limit)
+  float frameTime = 1.f / 60.f;  // headless frame time
+};
+
+// Reads the command line. On --help, or on a mistake, returns the exit code to stop
+// with (0 after help, 2 after a mistake, having printed what was wrong).
+std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& options);
+
+}  // namespace app

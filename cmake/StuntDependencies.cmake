@@ -1,0 +1,13 @@
+# Libraries from Debian's packages (scripts/setup.sh installs them).
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(glm REQUIRED)
+find_package(CLI11 REQUIRED)
+if(STUNT_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(STUNT_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

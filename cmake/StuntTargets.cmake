@@ -1,0 +1,47 @@
+# Shared compile settings and helpers for the project's targets.
+
+add_library(stunt_options INTERFACE)
+target_compile_options(stunt_options INTERFACE -Wall -Wextra -Wpedantic)
+if(STUNT_WERROR)
+  target_compile_options(stunt_options INTERFACE -Werror)
+endif()
+if(STUNT_SANITIZE)
+  target_compile_options(stunt_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(stunt_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(stunt_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+# stunt_library(name SOURCES ... [DEPS ...]): a static library of our own code.
+function(stunt_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC stunt_options ${ARG_DEPS})
+endfunction()
+
+# stunt_test(name SOURCES ... [DEPS ...]): a GoogleTest executable, each test a CTest case.
+function(stunt_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE stunt_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "STUNT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# stunt_bench(name SOURCES ... [DEPS ...]): a Google Benchmark executable.
+function(stunt_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE stunt_options ${ARG_DEPS} benchmark::benchmark)
+endfunction()
+
+# Adds every direct sub-folder of `area` that holds a CMakeLists.txt, in name order.
+function(stunt_add_module_dirs area)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/${area} ${PROJECT_SOURCE_DIR}/${area}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/${area}/${child}/CMakeLists.txt)
+      add_subdirectory(${area}/${child})
+    endif()
+  endforeach()
+endfunction()

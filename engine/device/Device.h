@@ -1,0 +1,75 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// What the game asks of the device: the clock, network reachability, who the app is,
+// memory size, display switches and the quality level.
+//
+// The clock is the device's wall clock. By default it follows the system clock; when a
+// run pins it (--clock), it starts there and runs on with the loop's real time, so a
+// headless run with a virtual clock sees the same dates every time. Scripts move it.
+class Device {
+ public:
+  using Clock = std::chrono::system_clock;
+
+  // The current instant of the device clock.
+  Clock::time_point now() const;
+  // Pins the clock to `start` at the loop's real time `realNow`.
+  void pinClock(Clock::time_point start, double realNow);
+  // Moves the clock forward (or back) by `by`, as a player changing the date would.
+  void moveClock(std::chrono::seconds by) { offset_ += by; }
+  // The loop tells the device how much real time has passed (for a pinned clock).
+  void setRealTime(double realSinceStart) { realNow_ = realSinceStart; }
+
+  // Where the game keeps what it stores (the settings store): --data-dir, else the
+  // user's data directory. Created by whoever first writes there.
+  const std::string& dataDirectory() const { return dataDirectory_; }
+  void setDataDirectory(std::string dir) { dataDirectory_ = std::move(dir); }
+  // $XDG_DATA_HOME/stuntrider, else ~/.local/share/stuntrider.
+  static std::string defaultDataDirectory();
+
+  bool networkReachable() const { return networkReachable_; }
+  void setNetworkReachable(bool on) { networkReachable_ = on; }
+
+  std::string_view appIdentifier() const { return "com.stuntrider.game"; }
+  std::string_view productName() const { return "Stunt Rider"; }
+  // Installed memory in megabytes.
+  int systemMemoryMegabytes() const;
+
+  bool fullScreen() const { return fullScreen_; }
+  void setFullScreen(bool on) { fullScreen_ = on; }
+  bool neverSleep() const { return neverSleep_; }
+  void setNeverSleep(bool on) { neverSleep_ = on; }
+  int qualityLevel() const { return qualityLevel_; }
+  void setQualityLevel(int level) { qualityLevel_ = level; }
+
+  static Device* current() { return current_; }
+  static void install(Device* d) { current_ = d; }
+
+ private:
+  std::optional<Clock::time_point> pinnedStart_;
+  double pinnedAtReal_ = 0;
+  double realNow_ = 0;
+  Clock::duration offset_{0};
+  std::string dataDirectory_ = defaultDataDirectory();
+  bool networkReachable_ = true;
+  bool fullScreen_ = false;
+  bool neverSleep_ = false;
+  int qualityLevel_ = 2;
+  static inline Device* current_ = nullptr;
+};
+
+inline Device& device() { return *Device::current(); }
+
+// Reads "2026-01-01T10:00:00" (local time), with an optional "Z" or "+02:00" for UTC or
+// an offset; seconds and the time part may be left out. Nothing on bad text.
+std::optional<Device::Clock::time_point> parseIsoTime(std::string_view text);
+// Reads "+26h", "-3d", "90m", "45s" as a clock move. Nothing on bad text.
+std::optional<std::chrono::seconds> parseClockMove(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EventLog.h"
+#include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/EngineModule.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRuntime.h"
+#include "engine/scene/TemplateLibrary.h"
+
+namespace engine {
+
+// The running game: clocks, the event log, randomness, the dispatcher, the scene model,
+// input and the device, and the modules that join the frame. One exists at a time; it
+// installs its parts as the current ones for the code that reaches them globally.
+//
+// One frame, in order:
+//   1 input (modules' onInput)      2 main-thread dispatcher
+//   3 physics steps due at 50 Hz of game time: first runs, components' steps, modules
+//   4 due delayed calls, then routines
+//   5 first runs, then components' frames
+//   6 modules' onAnimate (tweens)    7 components' after-frames (cameras)
+//   8 modules' onRender
+//   then: destroyed objects go, and a requested scene switch happens.
+class Engine {
+ public:
+  explicit Engine(std::uint64_t seed = 0);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Time& time() { return time_; }
+  EventLog& events() { return events_; }
+  Random& random() { return random_; }
+  MainThreadDispatcher& dispatcher() { return dispatcher_; }
+  Input& input() { return input_; }
+  Device& device() { return device_; }
+  SceneRuntime& runtime() { return runtime_; }
+  SceneManager& scenes() { return scenes_; }
+  TemplateLibrary& templates() { return templates_; }
+
+  template <class M, class... Args>
+  M& addModule(Args&&... args) {
+    auto m = std::make_unique<M>(std::forward<Args>(args)...);
+    M& ref = *m;
+    modules_.push_back(std::move(m));
+    return ref;
+  }
+  template <class M>
+  M* module() const {
+    for (const auto& m : modules_)
+      if (auto* t = dynamic_cast<M*>(m.get())) return t;
+    return nullptr;
+  }
+
+  // Loads the first scene now (build 0 unless told otherwise).
+  bool start(int build = 0);
+  // Runs one frame that took `realDelta` seconds of real time.
+  void frame(float realDelta);
+
+  void requestQuit(int exitCode = 0);
+  bool quitRequested() const { return quit_; }
+  int exitCode() const { return exitCode_; }
+
+  static Engine* current() { return current_; }
+
+ private:
+  Time time_;
+  EventLog events_;
+  Random random_;
+  MainThreadDispatcher dispatcher_;
+  Input input_;
+  Device device_;
+  SceneRuntime runtime_;
+  SceneManager scenes_{runtime_};
+  TemplateLibrary templates_{runtime_};
+  std::vector<std::unique_ptr<EngineModule>> modules_;
+  bool quit_ = false;
+  int exitCode_ = 0;
+  static inline Engine* current_ = nullptr;
+};
+
+}  // namespace engine

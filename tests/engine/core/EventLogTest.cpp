@@ -1,0 +1,52 @@
+#include "engine/core/EventLog.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+TEST(EventLog, WritesOneJsonObjectALineWithTimesAndFields) {
+  Time time;
+  Time::install(&time);
+  time.beginFrame(0.2f);
+  const std::string path = ::testing::TempDir() + "events-" + std::to_string(getpid()) + ".jsonl";
+  {
+    EventLog log;
+    ASSERT_TRUE(log.openFile(path));
+    log.emit("cash", {{"before", 0}, {"after", 5000}, {"by", "Addcash"}});
+    log.emit("toast", {{"text", "say \"hi\"\n"}});
+  }
+  Time::install(nullptr);
+  std::ifstream in(path);
+  std::string line;
+  std::vector<nlohmann::json> lines;
+  while (std::getline(in, line)) lines.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["ev"], "cash");
+  EXPECT_EQ(lines[0]["after"], 5000);
+  EXPECT_EQ(lines[0]["by"], "Addcash");
+  EXPECT_NEAR(lines[0]["t"].get<double>(), 0.2, 1e-6);
+  EXPECT_EQ(lines[0]["frame"], 1);
+  EXPECT_EQ(lines[1]["text"], "say \"hi\"\n");
+  std::remove(path.c_str());
+}
+
+TEST(EventLog, ListenersSeeEventsAndCanLeave) {
+  EventLog log;
+  std::vector<std::string> seen;
+  const int id = log.addListener([&](const Event& e) { seen.push_back(e.ev + ":" + e.text("page")); });
+  log.emit("page.shown", {{"page", "Menupage"}});
+  log.removeListener(id);
+  log.emit("page.hidden", {{"page", "Menupage"}});
+  EXPECT_EQ(seen, std::vector<std::string>{"page.shown:Menupage"});
+  EXPECT_FALSE(log.openFile("/nonexistent-dir/x/events.jsonl"));
+}
+
+}  // namespace
+}  // namespace engine
