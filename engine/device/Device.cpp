@@ -54,7 +54,7 @@ bool take(std::string_view& s, char c) {
 
 std::optional<Device::Clock::time_point> parseIsoTime(std::string_view s) {
   std::tm tm{};
-  int year, month, day, hour = 0, minute = 0, second = 0;
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   if (!readInt(s, 4, year) || !take(s, '-') || !readInt(s, 2, month) || !take(s, '-') || !readInt(s, 2, day))
     return std::nullopt;
   if (take(s, 'T') || take(s, ' ')) {

@@ -1,0 +1,82 @@
+#include "app/GameRun.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+class GameRun : public ::testing::Test {
+ protected:
+  std::string dir = ::testing::TempDir() + "gamerun-" + std::to_string(getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  void SetUp() override { std::system(("mkdir -p '" + dir + "'").c_str()); }
+  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+  std::string write(const std::string& name, const std::string& text) {
+    const std::string path = dir + "/" + name;
+    std::ofstream(path) << text;
+    return path;
+  }
+  std::vector<nlohmann::json> readEvents(const std::string& path) {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+    return out;
+  }
+  app::RunOptions headless() {
+    app::RunOptions o;
+    o.headless = true;
+    o.events = dir + "/events.jsonl";
+    o.dataDir = dir + "/data";
+    return o;
+  }
+};
+
+TEST_F(GameRun, TheHeadlessDemoLoadsTheLaunchSceneThenTheMenuAndExitsCleanly) {
+  app::RunOptions o = headless();
+  EXPECT_EQ(app::runGame(o), 0);
+  std::vector<std::string> loads;
+  for (const auto& e : readEvents(o.events))
+    if (e["ev"] == "scene.load") loads.push_back(e["name"].get<std::string>() + "@" + std::to_string(e["build"].get<int>()));
+  EXPECT_EQ(loads, (std::vector<std::string>{"Launch@0", "Menu@1"}));
+}
+
+TEST_F(GameRun, TheSameSeedAndScriptGiveTheSameEventLog) {
+  app::RunOptions a = headless();
+  a.script = write("s.txt", "wait 3\nclock +26h\nwait 1\n");
+  a.seed = 7;
+  a.clock = "2026-01-01T10:00:00Z";
+  app::RunOptions b = a;
+  b.events = dir + "/events2.jsonl";
+  ASSERT_EQ(app::runGame(a), 0);
+  ASSERT_EQ(app::runGame(b), 0);
+  EXPECT_EQ(readEvents(a.events), readEvents(b.events));
+  EXPECT_FALSE(readEvents(a.events).empty());
+}
+
+TEST_F(GameRun, MistakesInTheCommandAreNamedAndStopTheRun) {
+  engine::Log::setStderr(false);
+  app::RunOptions badScript = headless();
+  badScript.script = write("bad.txt", "wait 1\nfly away\n");
+  EXPECT_EQ(app::runGame(badScript), 2);
+
+  app::RunOptions badClock = headless();
+  badClock.clock = "yesterday";
+  EXPECT_EQ(app::runGame(badClock), 2);
+
+  app::RunOptions failing = headless();
+  failing.script = write("fail.txt", "wait 1\npress Menupage.ShowUpgradepage\n");
+  EXPECT_EQ(app::runGame(failing), 3);
+  engine::Log::setStderr(true);
+  bool sawError = false;
+  for (const auto& e : readEvents(failing.events))
+    if (e["ev"] == "script.error") sawError = e["line"] == 2;
+  EXPECT_TRUE(sawError);
+}
+
+}  // namespace
