@@ -35,13 +35,15 @@ function(stunt_bench name)
   target_link_libraries(${name} PRIVATE stunt_options ${ARG_DEPS} benchmark::benchmark)
 endfunction()
 
-# Adds every direct sub-folder of `area` that holds a CMakeLists.txt, in name order.
-function(stunt_add_module_dirs area)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/${area} ${PROJECT_SOURCE_DIR}/${area}/*)
+# Adds every direct sub-folder of `dir` (relative to the current source folder) that
+# holds a CMakeLists.txt, in name order.
+function(stunt_add_subdirs dir)
+  set(base ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${base} ${base}/*)
   list(SORT children)
   foreach(child IN LISTS children)
-    if(EXISTS ${PROJECT_SOURCE_DIR}/${area}/${child}/CMakeLists.txt)
-      add_subdirectory(${area}/${child})
+    if(EXISTS ${base}/${child}/CMakeLists.txt)
+      add_subdirectory(${dir}/${child})
     endif()
   endforeach()
 endfunction()

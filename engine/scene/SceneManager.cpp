@@ -37,25 +37,17 @@ const SceneDefinition* SceneManager::find(int build) const {
 bool SceneManager::has(std::string_view name) const { return find(name) != nullptr; }
 bool SceneManager::has(int build) const { return find(build) != nullptr; }
 
-bool SceneManager::load(std::string_view name) {
-  const SceneDefinition* def = find(name);
+bool SceneManager::requestSwitch(const SceneDefinition* def, std::string_view what) {
   if (!def) {
-    Log::report(LogLevel::Error, "cannot load scene \"" + std::string(name) + "\": no scene of that name in the build");
+    Log::report(LogLevel::Error, "cannot load scene " + std::string(what) + ": not in the build");
     return false;
   }
   pending_ = std::size_t(def - scenes_.data());
   return true;
 }
 
-bool SceneManager::load(int build) {
-  const SceneDefinition* def = find(build);
-  if (!def) {
-    Log::report(LogLevel::Error, "cannot load scene " + std::to_string(build) + ": no scene of that number in the build");
-    return false;
-  }
-  pending_ = std::size_t(def - scenes_.data());
-  return true;
-}
+bool SceneManager::load(std::string_view name) { return requestSwitch(find(name), "\"" + std::string(name) + "\""); }
+bool SceneManager::load(int build) { return requestSwitch(find(build), std::to_string(build)); }
 
 std::shared_ptr<SceneLoad> SceneManager::startAsync(const SceneDefinition* def, std::string_view what) {
   if (!def) {

@@ -82,6 +82,7 @@ class SceneManager {
  private:
   const SceneDefinition* find(std::string_view name) const;
   const SceneDefinition* find(int build) const;
+  bool requestSwitch(const SceneDefinition* def, std::string_view what);
   std::shared_ptr<SceneLoad> startAsync(const SceneDefinition* def, std::string_view what);
   void switchTo(const SceneDefinition& def, LoadMode mode);
 
