@@ -1,0 +1,54 @@
+#pragma once
+
+// The tween operations the game calls. Each takes the object, the target coordinates
+// (axes left out keep their values), the duration in seconds and the options:
+//   tween::moveFrom(panel, {.x = 1500.f}, 0.4f, {.delay = 0.15f, .ease = Ease::Spring, .space = Space::Local});
+//   tween::scaleTo(button, {.x = 1.1f, .y = 1.1f}, 0.5f, {.ease = Ease::Linear, .loop = LoopType::PingPong});
+//   tween::value(page, 0.f, 1.f, 1.f, {.ease = Ease::Linear, .realTime = true}, [](float a) { ... });
+// The easing is kDefaultEase unless given; coordinates are world ones unless the options
+// say local. Nothing moves without a tween system: the call reports it and returns an
+// empty handle.
+
+#include <functional>
+#include <glm/vec3.hpp>
+
+#include "packages/tween/TweenColorTarget.h"
+#include "packages/tween/TweenHandle.h"
+#include "packages/tween/TweenOptions.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace tween {
+
+// The object jumps to `from` at once (even with a delay) and moves back to where it was.
+TweenHandle moveFrom(engine::SceneObject& object, const Axes& from, float seconds, const TweenOptions& options = {});
+// The object moves from where it is when the delay ends to `to`.
+TweenHandle moveTo(engine::SceneObject& object, const Axes& to, float seconds, const TweenOptions& options = {});
+// The scale jumps to `from` at once and goes back to its value.
+TweenHandle scaleFrom(engine::SceneObject& object, const Axes& from, float seconds, const TweenOptions& options = {});
+// The scale goes from its value when the delay ends to `to`.
+TweenHandle scaleTo(engine::SceneObject& object, const Axes& to, float seconds, const TweenOptions& options = {});
+// The scale goes from its value to that value times `factors`.
+TweenHandle scaleBy(engine::SceneObject& object, const Axes& factors, float seconds, const TweenOptions& options = {});
+// A springy bounce of the scale by up to `amount` either side of its value, ending on it
+// exactly. The punch has its own shape; the easing option does not apply.
+TweenHandle punchScale(engine::SceneObject& object, const Axes& amount, float seconds, const TweenOptions& options = {});
+// Turns to the Euler angles `degrees`, the shorter way round on each axis given.
+TweenHandle rotateTo(engine::SceneObject& object, const Axes& degrees, float seconds, const TweenOptions& options = {});
+
+// A number runs from `from` to `to`; `onStep` gets it each frame while `owner` lives.
+// Stopping the owner's tweens stops it too. The space option does not apply.
+TweenHandle value(engine::SceneObject& owner, float from, float to, float seconds, const TweenOptions& options,
+                  std::function<void(float)> onStep);
+// The alpha of `graphic` (which lives on `owner`) runs from `from` to `to`; each step keeps
+// the graphic's red, green and blue as they are then.
+TweenHandle fadeAlpha(engine::SceneObject& owner, TweenColorTarget& graphic, float from, float to, float seconds,
+                      const TweenOptions& options = {});
+
+// Ends every running tween of `object` (its value tweens too); values stay where they are.
+void stop(engine::SceneObject& object);
+bool isTweening(const engine::SceneObject& object);
+
+}  // namespace tween
