@@ -118,19 +118,29 @@ TEST_F(TweenRun, AnObjectDestroyedDuringAFrameIsNotSetInThatFrame) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST_F(TweenRun, AStepMayStopItsOwnObjectAndStartNewTweens) {
+TEST_F(TweenRun, AStepMayStopItsOwnObjectAndStartOrStopOthers) {
+  SceneObject& stopper = make("Stopper");
   std::vector<float> seen;
-  float second = -1.f;
-  tween::value(obj, 0.f, 1.f, 1.f, {.ease = Ease::Linear}, [&](float v) {
+  tween::value(stopper, 0.f, 1.f, 1.f, {.ease = Ease::Linear}, [&](float v) {
     seen.push_back(v);
-    if (v < 0.25f) return;
-    tween::stop(obj);  // ends this very tween
-    for (int i = 0; i < 64; ++i)  // enough to make the list grow while it is stepped
+    if (v >= 0.25f) tween::stop(stopper);  // ends this very tween
+  });
+
+  SceneObject& gone = make("Gone");
+  float second = -1.f;
+  // On its last step this one starts enough tweens to make the list grow while it is
+  // stepped, and starts and at once stops one more.
+  tween::value(obj, 0.f, 1.f, 0.25f, {.ease = Ease::Linear}, [&](float v) {
+    if (v < 1.f) return;
+    for (int i = 0; i < 64; ++i)
       tween::value(obj, 10.f, 20.f, 1.f, {.ease = Ease::Linear}, [&second](float x) { second = x; });
+    tween::moveTo(gone, {.x = 50.f}, 0.5f);
+    tween::stop(gone);
   });
   advance(0.5);
   EXPECT_EQ(seen, (std::vector<float>{0.125f, 0.25f}));
   EXPECT_FLOAT_EQ(second, 12.5f) << "the new ones count from the frame they were started in";
+  EXPECT_EQ(gone.transform().localPosition(), glm::vec3(0.f));
   EXPECT_EQ(tweens.runningCount(), 64u);
 }
 
