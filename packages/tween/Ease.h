@@ -16,7 +16,7 @@ enum class Ease {
   EaseOutSine,
   EaseInOutSine,
   Linear,
-  Spring,       // overshoots about 9 %, swings back and settles on 1
+  Spring,       // overshoots about 12 %, swings back and settles on 1
   EaseOutBack,  // overshoots about 10 % and settles on 1
   EaseInBack,   // draws back about 10 % below 0 first
   EaseInOutBack,

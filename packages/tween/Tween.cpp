@@ -57,7 +57,14 @@ Tween::Tween(engine::SceneObject& owner, float from, float to, float seconds, co
   options_.delay = std::max(0.f, options_.delay);
 }
 
-bool Tween::running() const { return !stopped_ && !life_.expired() && !object_->isDestroyed(); }
+void Tween::endWith(const engine::Tracked& other) {
+  alsoLife_ = other.lifeToken();
+  hasAlsoLife_ = true;
+}
+
+bool Tween::running() const {
+  return !stopped_ && !life_.expired() && !object_->isDestroyed() && !(hasAlsoLife_ && alsoLife_.expired());
+}
 
 bool Tween::step(double now) {
   if (!running()) return false;

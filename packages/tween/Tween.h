@@ -9,7 +9,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class Tracked;
+}  // namespace engine
 
 namespace tween {
 
@@ -39,6 +40,8 @@ class Tween {
   // the tween is over: it reached its end, was stopped, or its object went.
   bool step(double now);
 
+  // Ends the tween also when `other` goes (a graphic that is not the owner object).
+  void endWith(const engine::Tracked& other);
   void start(std::uint64_t id, double now) { id_ = id; startedAt_ = now; }
   void stop() { stopped_ = true; }
   bool running() const;
@@ -59,6 +62,8 @@ class Tween {
   std::uint64_t id_ = 0;
   engine::SceneObject* object_;
   std::weak_ptr<const void> life_;
+  std::weak_ptr<const void> alsoLife_;
+  bool hasAlsoLife_ = false;
   Property property_;
   Ends ends_;
   std::uint8_t axes_ = 0;  // bit 0 x, bit 1 y, bit 2 z

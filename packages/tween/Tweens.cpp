@@ -1,6 +1,7 @@
 #include "packages/tween/Tweens.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Ref.h"
 #include "packages/tween/TweenSystem.h"
 
 namespace tween {
@@ -56,11 +57,15 @@ TweenHandle value(engine::SceneObject& owner, float from, float to, float second
 
 TweenHandle fadeAlpha(engine::SceneObject& owner, TweenColorTarget& graphic, float from, float to, float seconds,
                       const TweenOptions& options) {
-  return value(owner, from, to, seconds, options, [&graphic](float alpha) {
+  TweenSystem* s = system();
+  if (!s) return {};
+  Tween fade(owner, from, to, seconds, options, [&graphic](float alpha) {
     glm::vec4 c = graphic.tweenColor();
     c.a = alpha;
     graphic.setTweenColor(c);
   });
+  if (const auto* tracked = dynamic_cast<const engine::Tracked*>(&graphic)) fade.endWith(*tracked);
+  return TweenHandle(s->add(std::move(fade)));
 }
 
 void stop(engine::SceneObject& object) {

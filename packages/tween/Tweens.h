@@ -35,15 +35,17 @@ TweenHandle scaleBy(engine::SceneObject& object, const Axes& factors, float seco
 // A springy bounce of the scale by up to `amount` either side of its value, ending on it
 // exactly. The punch has its own shape; the easing option does not apply.
 TweenHandle punchScale(engine::SceneObject& object, const Axes& amount, float seconds, const TweenOptions& options = {});
-// Turns to the Euler angles `degrees`, the shorter way round on each axis given.
+// Turns to the Euler angles `degrees`, the shorter way round on each axis given (so a
+// swing wider than half a turn needs a value tween that sets the angle itself).
 TweenHandle rotateTo(engine::SceneObject& object, const Axes& degrees, float seconds, const TweenOptions& options = {});
 
 // A number runs from `from` to `to`; `onStep` gets it each frame while `owner` lives.
 // Stopping the owner's tweens stops it too. The space option does not apply.
 TweenHandle value(engine::SceneObject& owner, float from, float to, float seconds, const TweenOptions& options,
                   std::function<void(float)> onStep);
-// The alpha of `graphic` (which lives on `owner`) runs from `from` to `to`; each step keeps
-// the graphic's red, green and blue as they are then.
+// The alpha of `graphic` runs from `from` to `to`; each step keeps the graphic's red, green
+// and blue as they are then. It ends with `owner`, and with the graphic when that is a
+// component (or another tracked thing) that goes first.
 TweenHandle fadeAlpha(engine::SceneObject& owner, TweenColorTarget& graphic, float from, float to, float seconds,
                       const TweenOptions& options = {});
 

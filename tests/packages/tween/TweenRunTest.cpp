@@ -187,6 +187,18 @@ TEST_F(TweenRun, AFadeSetsTheAlphaAndKeepsTheColourOfTheMoment) {
   EXPECT_EQ(graphic.color, glm::vec4(1.f, 0.f, 0.f, 0.8f));
 }
 
+TEST_F(TweenRun, AFadeEndsWithAGraphicThatGoesBeforeItsOwner) {
+  struct Image : engine::Component, FakeGraphic {};
+  SceneObject& picture = make("Picture");
+  Image& image = picture.add<Image>();
+  tween::fadeAlpha(obj, image, 0.f, 1.f, 1.f, {.loop = LoopType::PingPong, .realTime = true});
+  advance(0.25);
+  EXPECT_TRUE(tween::isTweening(obj));
+  picture.destroy();
+  advance(0.25);  // the image is gone: stepping the fade now would write freed memory
+  EXPECT_FALSE(tween::isTweening(obj));
+}
+
 TEST(TweenWithoutSystem, NothingMovesAndTheMistakeIsReported) {
   engine::Engine engine;
   std::vector<std::string> reports;
