@@ -13,40 +13,12 @@ TweenSystem* system() {
   return s;
 }
 
-TweenHandle start(TweenKind kind, engine::SceneObject& object, const Axes& axes, float seconds,
-                  const TweenOptions& options) {
-  TweenSystem* s = system();
-  return s ? TweenHandle(s->add(Tween(kind, object, axes, seconds, options))) : TweenHandle();
-}
-
 }  // namespace
 
-TweenHandle moveFrom(engine::SceneObject& o, const Axes& from, float seconds, const TweenOptions& options) {
-  return start(TweenKind::MoveFrom, o, from, seconds, options);
-}
-
-TweenHandle moveTo(engine::SceneObject& o, const Axes& to, float seconds, const TweenOptions& options) {
-  return start(TweenKind::MoveTo, o, to, seconds, options);
-}
-
-TweenHandle scaleFrom(engine::SceneObject& o, const Axes& from, float seconds, const TweenOptions& options) {
-  return start(TweenKind::ScaleFrom, o, from, seconds, options);
-}
-
-TweenHandle scaleTo(engine::SceneObject& o, const Axes& to, float seconds, const TweenOptions& options) {
-  return start(TweenKind::ScaleTo, o, to, seconds, options);
-}
-
-TweenHandle scaleBy(engine::SceneObject& o, const Axes& factors, float seconds, const TweenOptions& options) {
-  return start(TweenKind::ScaleBy, o, factors, seconds, options);
-}
-
-TweenHandle punchScale(engine::SceneObject& o, const Axes& amount, float seconds, const TweenOptions& options) {
-  return start(TweenKind::PunchScale, o, amount, seconds, options);
-}
-
-TweenHandle rotateTo(engine::SceneObject& o, const Axes& degrees, float seconds, const TweenOptions& options) {
-  return start(TweenKind::RotateTo, o, degrees, seconds, options);
+TweenHandle TransformTween::operator()(engine::SceneObject& object, const Axes& axes, float seconds,
+                                       const TweenOptions& options) const {
+  TweenSystem* s = system();
+  return s ? TweenHandle(s->add(Tween(kind_, object, axes, seconds, options))) : TweenHandle();
 }
 
 TweenHandle value(engine::SceneObject& owner, float from, float to, float seconds, const TweenOptions& options,

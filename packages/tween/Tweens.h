@@ -12,6 +12,7 @@
 #include <functional>
 #include <glm/vec3.hpp>
 
+#include "packages/tween/Tween.h"
 #include "packages/tween/TweenColorTarget.h"
 #include "packages/tween/TweenHandle.h"
 #include "packages/tween/TweenOptions.h"
@@ -22,22 +23,34 @@ class SceneObject;
 
 namespace tween {
 
-// The object jumps to `from` at once (even with a delay) and moves back to where it was.
-TweenHandle moveFrom(engine::SceneObject& object, const Axes& from, float seconds, const TweenOptions& options = {});
-// The object moves from where it is when the delay ends to `to`.
-TweenHandle moveTo(engine::SceneObject& object, const Axes& to, float seconds, const TweenOptions& options = {});
-// The scale jumps to `from` at once and goes back to its value.
-TweenHandle scaleFrom(engine::SceneObject& object, const Axes& from, float seconds, const TweenOptions& options = {});
-// The scale goes from its value when the delay ends to `to`.
-TweenHandle scaleTo(engine::SceneObject& object, const Axes& to, float seconds, const TweenOptions& options = {});
-// The scale goes from its value to that value times `factors`.
-TweenHandle scaleBy(engine::SceneObject& object, const Axes& factors, float seconds, const TweenOptions& options = {});
-// A springy bounce of the scale by up to `amount` either side of its value, ending on it
-// exactly. The punch has its own shape; the easing option does not apply.
-TweenHandle punchScale(engine::SceneObject& object, const Axes& amount, float seconds, const TweenOptions& options = {});
-// Turns to the Euler angles `degrees`, the shorter way round on each axis given (so a
-// swing wider than half a turn needs a value tween that sets the angle itself).
-TweenHandle rotateTo(engine::SceneObject& object, const Axes& degrees, float seconds, const TweenOptions& options = {});
+// A tween of the object's transform, one kind of it; called as a function:
+//   tween::moveTo(object, {.x = 0.f}, 0.5f, options)
+class TransformTween {
+ public:
+  constexpr explicit TransformTween(TweenKind kind) : kind_(kind) {}
+  TweenHandle operator()(engine::SceneObject& object, const Axes& axes, float seconds,
+                         const TweenOptions& options = {}) const;
+
+ private:
+  TweenKind kind_;
+};
+
+// The object jumps to the given position at once (even with a delay) and moves back.
+inline constexpr TransformTween moveFrom{TweenKind::MoveFrom};
+// The object moves from where it is when the delay ends to the given position.
+inline constexpr TransformTween moveTo{TweenKind::MoveTo};
+// The scale jumps to the given one at once and goes back to its value.
+inline constexpr TransformTween scaleFrom{TweenKind::ScaleFrom};
+// The scale goes from its value when the delay ends to the given one.
+inline constexpr TransformTween scaleTo{TweenKind::ScaleTo};
+// The scale goes from its value to that value times the given factors.
+inline constexpr TransformTween scaleBy{TweenKind::ScaleBy};
+// A springy bounce of the scale by up to the given amount either side of its value,
+// ending on it exactly. The punch has its own shape; the easing option does not apply.
+inline constexpr TransformTween punchScale{TweenKind::PunchScale};
+// Turns to the given Euler angles, the shorter way round on each axis given (so a swing
+// wider than half a turn needs a value tween that sets the angle itself).
+inline constexpr TransformTween rotateTo{TweenKind::RotateTo};
 
 // A number runs from `from` to `to`; `onStep` gets it each frame while `owner` lives.
 // Stopping the owner's tweens stops it too. The space option does not apply.
