@@ -27,13 +27,13 @@ Tween::Tween(TweenKind kind, engine::SceneObject& object, const Axes& axes, floa
       to_[i] = **given[i];
     }
   switch (kind) {
-    case TweenKind::MoveFrom: property_ = Property::Position, ends_ = Ends::Known; break;
-    case TweenKind::MoveTo: property_ = Property::Position, ends_ = Ends::FromTarget; break;
-    case TweenKind::ScaleFrom: property_ = Property::Scale, ends_ = Ends::Known; break;
-    case TweenKind::ScaleTo: property_ = Property::Scale, ends_ = Ends::FromTarget; break;
-    case TweenKind::ScaleBy: property_ = Property::Scale, ends_ = Ends::FromFactor; break;
-    case TweenKind::PunchScale: property_ = Property::Scale, ends_ = Ends::FromCurrent, punch_ = true; break;
-    case TweenKind::RotateTo: property_ = Property::Rotation, ends_ = Ends::FromTarget; break;
+    case TweenKind::MoveFrom: property_ = Property::Position; ends_ = Ends::Known; break;
+    case TweenKind::MoveTo: property_ = Property::Position; ends_ = Ends::FromTarget; break;
+    case TweenKind::ScaleFrom: property_ = Property::Scale; ends_ = Ends::Known; break;
+    case TweenKind::ScaleTo: property_ = Property::Scale; ends_ = Ends::FromTarget; break;
+    case TweenKind::ScaleBy: property_ = Property::Scale; ends_ = Ends::FromFactor; break;
+    case TweenKind::PunchScale: property_ = Property::Scale; ends_ = Ends::FromCurrent; punch_ = true; break;
+    case TweenKind::RotateTo: property_ = Property::Rotation; ends_ = Ends::FromTarget; break;
   }
   if (ends_ == Ends::Known) {  // a "from" kind: jump now, go back to where it was
     from_ = to_;

@@ -64,8 +64,8 @@ class Tween {
   std::weak_ptr<const void> life_;
   std::weak_ptr<const void> alsoLife_;
   bool hasAlsoLife_ = false;
-  Property property_;
-  Ends ends_;
+  Property property_ = Property::Value;  // an unknown kind sets nothing
+  Ends ends_ = Ends::Known;
   std::uint8_t axes_ = 0;  // bit 0 x, bit 1 y, bit 2 z
   bool punch_ = false;
   bool stopped_ = false;

@@ -1,6 +1,7 @@
-// Whole frames with N running tweens, as the menus would have them: objects under 100
-// canvases, an even mix of world moves, local scales, local turns, punches and value
-// tweens, all looping so they run for ever. Frames of 1/60 s. Arg(0) is the bare frame.
+// Whole frames with N running tweens, as the menus would have them: 10 000 objects under
+// 100 canvases, an even mix of world moves, local scales, local turns, punches and value
+// tweens, all looping so they run for ever. Frames of 1/60 s. Arg(0) is the same scene
+// without tweens, so the difference is what the tweens cost.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/AllocationCounter.h"
@@ -31,13 +32,14 @@ void startTween(engine::SceneObject& o, int i) {
 }
 
 void BM_TweenFrame(benchmark::State& state) {
+  constexpr int kObjects = 10000;
   const int count = int(state.range(0));
   engine::Engine e;
   auto& tweens = e.addModule<tween::TweenSystem>(e.time());
   e.scenes().define({"Bench", 0,
-                     [count] {
+                     [] {
                        engine::SceneObject* canvas = nullptr;
-                       for (int i = 0; i < count; ++i) {
+                       for (int i = 0; i < kObjects; ++i) {
                          if (i % 100 == 0) canvas = &engine::SceneObject::create("Canvas");
                          engine::SceneObject& o = engine::SceneObject::create("Item", canvas);
                          o.transform().setLocalPosition({float(i % 13), float(i % 17), 0.f});
@@ -47,7 +49,8 @@ void BM_TweenFrame(benchmark::State& state) {
   e.start(0);
   int i = 0;
   for (engine::SceneObject* root : e.runtime().roots())
-    for (engine::SceneObject* item : root->children()) startTween(*item, i++);
+    for (engine::SceneObject* item : root->children())
+      if (i < count) startTween(*item, i++);
   for (int f = 0; f < 10; ++f) e.frame(1.f / 60.f);  // warm-up: every tween past its first step
 
   const auto before = bench_support::allocationCount();
