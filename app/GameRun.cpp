@@ -9,6 +9,7 @@
 #include "engine/runtime/FrameDriver.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/scenes/GameScenes.h"
+#include "packages/tween/TweenSystem.h"
 
 namespace app {
 namespace {
@@ -58,6 +59,7 @@ int runGame(const RunOptions& o) {
   });
 
   game::defineScenes(engine.scenes(), engine.templates());
+  engine.addModule<tween::TweenSystem>(engine.time());
 
   engine::ScriptRunner* runner = nullptr;
   if (!o.script.empty()) {
