@@ -46,6 +46,15 @@ void ClipBuilder::addNoise(std::uint64_t seed, float amplitude) {
   for (float& s : samples_) s += random.range(-amplitude, amplitude);
 }
 
+ClipBuilder ClipBuilder::filteredNoise(double seconds, SoundClip::Use use, std::uint64_t seed,
+                                       std::initializer_list<Biquad> filters) {
+  ClipBuilder layer(seconds, use);
+  layer.addNoise(seed);
+  for (const Biquad& f : filters) layer.filter(f);
+  layer.normalize(1.f);
+  return layer;
+}
+
 void ClipBuilder::filter(Biquad biquad) {
   if (loops()) {
     // Once round to settle the filter on the end of the loop, then for real.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -54,8 +55,11 @@ class ClipBuilder {
   Cursor cursor(std::int64_t from);
   // Adds `layer` from sample `at` on, times `gain`.
   void mix(const ClipBuilder& layer, std::int64_t at = 0, float gain = 1.f);
-  // Fills with white noise in [-amplitude, amplitude], the same for the same seed.
+  // Adds white noise in [-amplitude, amplitude], the same for the same seed.
   void addNoise(std::uint64_t seed, float amplitude = 1.f);
+  // A layer of white noise through `filters`, scaled to a peak of 1: hiss, rumble, wind.
+  static ClipBuilder filteredNoise(double seconds, SoundClip::Use use, std::uint64_t seed,
+                                   std::initializer_list<Biquad> filters);
   void filter(Biquad biquad);
   // Multiplies every sample by `gain(seconds from the start)`.
   template <class Gain>

@@ -56,12 +56,11 @@ std::shared_ptr<const SoundClip> engineLayer(const EngineLayer& layer) {
       tone += levels[k] * partials[k].next((k + 1) * layer.fundamental);
     samples[i] = tone * float(pulse(double(i) / rate));
   }
-  ClipBuilder rasp(kLoopSeconds, SoundClip::Use::Loop);
-  rasp.addNoise(layer.seed * 101, 1.f);
-  rasp.filter(Biquad::bandPass(rate, layer.raspHz, 1.2f));
+  ClipBuilder rasp = ClipBuilder::filteredNoise(kLoopSeconds, SoundClip::Use::Loop, layer.seed * 101,
+                                                {Biquad::bandPass(rate, layer.raspHz, 1.2f)});
   rasp.shape([&](double t) { return std::pow(pulse(t), 3.0); });
-  clip.normalize(1.f);
   rasp.normalize(1.f);
+  clip.normalize(1.f);
   clip.mix(rasp, 0, layer.rasp);
   return clip.finish(layer.name, 0.8f);
 }
@@ -76,17 +75,10 @@ std::shared_ptr<const SoundClip> makeBoostLoop() {
   ClipBuilder clip(kLoopSeconds, SoundClip::Use::Loop);
   const int rate = clip.sampleRate();
   // A jet of gas: a bright hiss over a low roar, fluttering a little.
-  ClipBuilder hiss(kLoopSeconds, SoundClip::Use::Loop);
-  hiss.addNoise(21);
-  hiss.filter(Biquad::bandPass(rate, 2600, 0.8f));
-  hiss.filter(Biquad::highPass(rate, 900));
-  ClipBuilder roar(kLoopSeconds, SoundClip::Use::Loop);
-  roar.addNoise(22);
-  roar.filter(Biquad::lowPass(rate, 260, 1.1f));
-  hiss.normalize(1.f);
-  roar.normalize(1.f);
-  clip.mix(hiss, 0, 0.7f);
-  clip.mix(roar, 0, 0.5f);
+  constexpr auto kLoop = SoundClip::Use::Loop;
+  clip.mix(ClipBuilder::filteredNoise(kLoopSeconds, kLoop, 21, {Biquad::bandPass(rate, 2600, 0.8f), Biquad::highPass(rate, 900)}), 0,
+           0.7f);
+  clip.mix(ClipBuilder::filteredNoise(kLoopSeconds, kLoop, 22, {Biquad::lowPass(rate, 260, 1.1f)}), 0, 0.5f);
   clip.shape([](double t) { return 0.8 + 0.12 * std::sin(kTwoPi * 7 * t) + 0.08 * std::sin(kTwoPi * 17 * t + 1.0); });
   return clip.finish("Boost", 0.75f);
 }

@@ -25,10 +25,7 @@ ClipBuilder strike(double seconds, double hz, double toHz, double decayPerSecond
 
 // A burst of filtered noise dying away at `decayPerSecond`.
 ClipBuilder burst(double seconds, std::uint64_t seed, Biquad colour, double decayPerSecond) {
-  ClipBuilder layer(seconds, SoundClip::Use::OneShot);
-  layer.addNoise(seed);
-  layer.filter(colour);
-  layer.normalize(1.f);
+  ClipBuilder layer = ClipBuilder::filteredNoise(seconds, SoundClip::Use::OneShot, seed, {colour});
   layer.shape([&](double t) { return std::exp(-decayPerSecond * t); });
   return layer;
 }

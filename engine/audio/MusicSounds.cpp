@@ -115,10 +115,8 @@ ClipBuilder kickDrum() {
 }
 
 ClipBuilder snareDrum() {
-  ClipBuilder hit(0.25, SoundClip::Use::OneShot);
-  const int rate = hit.sampleRate();
-  hit.addNoise(91);
-  hit.filter(Biquad::bandPass(rate, 1900, 0.8f));
+  const int rate = ClipBuilder::kRate;
+  ClipBuilder hit = ClipBuilder::filteredNoise(0.25, SoundClip::Use::OneShot, 91, {Biquad::bandPass(rate, 1900, 0.8f)});
   hit.normalize(0.8f);
   Oscillator tone(Oscillator::Wave::Sine, rate);
   auto s = hit.samples();
@@ -130,10 +128,8 @@ ClipBuilder snareDrum() {
 }
 
 ClipBuilder hiHat() {
-  ClipBuilder hit(0.08, SoundClip::Use::OneShot);
-  hit.addNoise(92);
-  hit.filter(Biquad::highPass(hit.sampleRate(), 7000));
-  hit.normalize(1.f);
+  ClipBuilder hit =
+      ClipBuilder::filteredNoise(0.08, SoundClip::Use::OneShot, 92, {Biquad::highPass(ClipBuilder::kRate, 7000)});
   hit.shape([](double t) { return std::exp(-55.0 * t); });
   return hit;
 }
@@ -237,18 +233,14 @@ std::shared_ptr<const SoundClip> makeLevelMusic() {
 std::shared_ptr<const SoundClip> makeAmbienceLoop() {
   constexpr double kSeconds = 8.0;
   const int rate = ClipBuilder::kRate;
-  ClipBuilder wind(kSeconds, SoundClip::Use::Loop), gusts(kSeconds, SoundClip::Use::Loop),
-      birds(kSeconds, SoundClip::Use::Loop);
-  wind.addNoise(101);
-  wind.filter(Biquad::lowPass(rate, 380, 0.8f));
-  wind.normalize(1.f);
+  constexpr auto kLoop = SoundClip::Use::Loop;
+  ClipBuilder wind = ClipBuilder::filteredNoise(kSeconds, kLoop, 101, {Biquad::lowPass(rate, 380, 0.8f)});
+  ClipBuilder gusts = ClipBuilder::filteredNoise(kSeconds, kLoop, 102, {Biquad::bandPass(rate, 850, 1.2f)});
+  ClipBuilder birds(kSeconds, kLoop);
   // Swells of whole cycles per loop, so the loop joins up.
   wind.shape([&](double t) {
     return 0.55 + 0.3 * std::sin(kTwoPi * t / kSeconds) + 0.15 * std::sin(kTwoPi * 3 * t / kSeconds + 1.0);
   });
-  gusts.addNoise(102);
-  gusts.filter(Biquad::bandPass(rate, 850, 1.2f));
-  gusts.normalize(1.f);
   gusts.shape([&](double t) {
     const double s = 0.5 + 0.5 * std::sin(kTwoPi * 2 * t / kSeconds + 2.0);
     return s * s;

@@ -12,13 +12,8 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-// Filtered noise, as a loop layer scaled to a peak of 1.
 ClipBuilder noiseLayer(double seconds, std::uint64_t seed, std::initializer_list<Biquad> filters) {
-  ClipBuilder layer(seconds, SoundClip::Use::Loop);
-  layer.addNoise(seed);
-  for (const Biquad& f : filters) layer.filter(f);
-  layer.normalize(1.f);
-  return layer;
+  return ClipBuilder::filteredNoise(seconds, SoundClip::Use::Loop, seed, filters);
 }
 
 // Stones under the tyre: short bright crackles at random places around the loop.
