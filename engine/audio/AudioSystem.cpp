@@ -316,8 +316,14 @@ void AudioSystem::onFrameEnd() {
   Impl& m = *impl_;
   if (!m.context) return;
   m.bind();
-  for (SoundSource* s : m.sources)
+  for (SoundSource* s : m.sources) {
+    // A source left without a voice when the mixer had none takes one that came free.
+    if (s->voice_ < 0 && !m.freeVoices.empty() && s->isPlaying()) {
+      s->voice_ = m.acquireVoice(*s);
+      s->settingsChanged_ = true;
+    }
     if (s->voice_ >= 0) m.sync(*s);
+  }
   if (m.output == AudioOutput::Loopback)
     if (const Time* t = Time::current()) m.renderFrame(t->realDeltaTime());
 }

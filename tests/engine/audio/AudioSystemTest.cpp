@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/engine/audio/AudioFixture.h"
 
@@ -39,7 +40,7 @@ TEST_F(Mixer, PitchChangesThePlaybackRate) {
     float pitch;
   };
   // A 200 Hz tone has 400 sign changes a second at pitch 1.
-  for (const Case c : {Case{0.5f}, Case{1.f}, Case{1.2f}, Case{2.2f}, Case{4.f}}) {
+  for (const Case c : {Case{0.5f}, Case{1.f}, Case{1.2f}, Case{2.2f}, Case{4.f}, Case{8.f}}) {
     SCOPED_TRACE(c.pitch);
     SoundSource& s = addSource(sineClip(200, 1.0), true);
     s.setPitch(c.pitch);
@@ -187,6 +188,36 @@ TEST_F(Mixer, FarSpatialSourcesAreQuieter) {
   };
   const double near = levelAt(2), far = levelAt(40);
   EXPECT_NEAR(far / near, 0.1, 0.02) << "inverse distance beyond the 4 m reference";
+}
+
+TEST_F(Mixer, SourcesBeyondWhatTheMixerCanVoicePlayOnUnheard) {
+  std::vector<std::string> reports;
+  const int sink = engine::Log::addSink([&](engine::LogLevel, std::string_view text) { reports.emplace_back(text); });
+  engine::Log::setStderr(false);
+  constexpr int kMany = 300;  // more than the mixer's usual 256 voices
+  std::vector<SoundSource*> sources;
+  for (int i = 0; i < kMany; ++i) {
+    sources.push_back(&addSource(sineClip(300, 1.0), true, "s" + std::to_string(i)));
+    sources.back()->play();
+  }
+  runFrames(2);
+  engine::Log::setStderr(true);
+  engine::Log::removeSink(sink);
+  for (SoundSource* s : sources) EXPECT_TRUE(s->isPlaying());
+  EXPECT_EQ(audio.sourceCount(), std::size_t(kMany));
+  if (audio.voiceCount() < std::size_t(kMany)) {
+    EXPECT_EQ(reports.size(), 1u) << "said once, not per source";
+  }
+  // Voices that come free go to sources still waiting for one, then back to the pool.
+  const std::size_t voiced = audio.voiceCount();
+  for (int i = 0; i < 10; ++i) sources[std::size_t(i)]->object().destroy();
+  runFrames(2);
+  EXPECT_EQ(audio.voiceCount(), std::min(voiced, std::size_t(kMany - 10)));
+  for (std::size_t i = 10; i < sources.size(); ++i) sources[i]->object().destroy();
+  runFrames(1);
+  EXPECT_EQ(audio.voiceCount(), 0u);
+  addSource(sineClip(300, 1.0), true).play();
+  EXPECT_EQ(audio.voiceCount(), 1u);
 }
 
 TEST(AudioOutputs, SilentAsksForNothingAndTheDeviceFallsBackToTheOfflineMixer) {
