@@ -54,8 +54,8 @@ class AudioSystem : public EngineModule {
   void setListenerPose(const glm::vec3& position, const glm::vec3& forward, const glm::vec3& up);
 
   void setLoopbackSink(LoopbackSink sink);
-  // Renders `frames` stereo frames now into `out` (2 × frames floats) from the loopback
-  // mixer; false (and silence) for other outputs.
+  // Renders out.size() / 2 stereo frames from the loopback mixer now, into `out`; false
+  // (and silence) for the other outputs.
   bool renderLoopback(std::span<float> out);
 
   // Sources that are being followed, and how many hold a mixer voice.

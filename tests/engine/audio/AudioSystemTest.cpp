@@ -220,6 +220,29 @@ TEST_F(Mixer, SourcesBeyondWhatTheMixerCanVoicePlayOnUnheard) {
   EXPECT_EQ(audio.voiceCount(), 1u);
 }
 
+TEST(OfflineMixing, TheSameRunRendersTheSameSoundSampleForSample) {
+  auto record = [] {
+    engine::Engine e;
+    auto& audio = e.addModule<AudioSystem>(AudioOutput::Loopback);
+    LoopbackRecording heard;
+    heard.attach(audio);
+    e.scenes().define({"S", 0, [] {}, {}});
+    e.start(0);
+    auto& bike = engine::SceneObject::create("bike").add<SoundSource>(sineClip(110, 1.0), true);
+    bike.setSpatial(true);
+    bike.play();
+    for (int i = 0; i < 40; ++i) {
+      bike.setPitch(1.f + 0.03f * float(i));
+      bike.transform().setPosition({float(i) - 20.f, 0.f, 5.f});
+      e.frame(1.f / 60.f);
+    }
+    return heard.left;
+  };
+  const std::vector<float> first = record();
+  EXPECT_GT(LoopbackRecording::rms(first), 0.01);
+  EXPECT_EQ(record(), first);
+}
+
 TEST(AudioOutputs, SilentAsksForNothingAndTheDeviceFallsBackToTheOfflineMixer) {
   EXPECT_EQ(AudioSystem(AudioOutput::Silent).output(), AudioOutput::Silent);
   EXPECT_EQ(AudioSystem(AudioOutput::Loopback).output(), AudioOutput::Loopback);
