@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameDriver.h"
@@ -33,6 +34,8 @@ int runGame(const RunOptions& o) {
                                               : "stuntrider: no display; running headless");
 
   engine::Engine engine(o.seed.value_or(0));
+  // A headless run races ahead of real time: its sound is mixed offline, never played.
+  engine.addModule<engine::AudioSystem>(headless ? engine::AudioOutput::Loopback : engine::AudioOutput::Device);
   if (!o.dataDir.empty()) engine.device().setDataDirectory(o.dataDir);
 
   if (!o.clock.empty()) {

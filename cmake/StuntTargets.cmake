@@ -2,6 +2,10 @@
 
 add_library(stunt_options INTERFACE)
 target_compile_options(stunt_options INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12 warns falsely about string concatenation at -O2 (its -Wrestrict is fixed in 13).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(stunt_options INTERFACE -Wno-restrict)
+endif()
 if(STUNT_WERROR)
   target_compile_options(stunt_options INTERFACE -Werror)
 endif()

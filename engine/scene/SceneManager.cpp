@@ -9,6 +9,17 @@
 
 namespace engine {
 
+namespace {
+std::string quoted(std::string_view name) {
+  std::string s;
+  s.reserve(name.size() + 2);
+  s.push_back('"');
+  s.append(name);
+  s.push_back('"');
+  return s;
+}
+}  // namespace
+
 const char* loadModeName(LoadMode mode) { return mode == LoadMode::Async ? "async" : "replace"; }
 
 SceneManager::SceneManager(SceneRuntime& runtime) : runtime_(runtime) { current_ = this; }
@@ -46,7 +57,7 @@ bool SceneManager::requestSwitch(const SceneDefinition* def, std::string_view wh
   return true;
 }
 
-bool SceneManager::load(std::string_view name) { return requestSwitch(find(name), "\"" + std::string(name) + "\""); }
+bool SceneManager::load(std::string_view name) { return requestSwitch(find(name), quoted(name)); }
 bool SceneManager::load(int build) { return requestSwitch(find(build), std::to_string(build)); }
 
 std::shared_ptr<SceneLoad> SceneManager::startAsync(const SceneDefinition* def, std::string_view what) {
@@ -61,7 +72,7 @@ std::shared_ptr<SceneLoad> SceneManager::startAsync(const SceneDefinition* def, 
 }
 
 std::shared_ptr<SceneLoad> SceneManager::loadAsync(std::string_view name) {
-  return startAsync(find(name), "\"" + std::string(name) + "\"");
+  return startAsync(find(name), quoted(name));
 }
 
 std::shared_ptr<SceneLoad> SceneManager::loadAsync(int build) {
