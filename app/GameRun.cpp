@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameDriver.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/store/SettingsStore.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -31,6 +33,8 @@ int runGame(const RunOptions& o) {
     std::fprintf(stderr, "%s\n", hasDisplay() ? "stuntrider: this build has no window yet; running headless"
                                               : "stuntrider: no display; running headless");
 
+  // Made before the engine so that it outlives the objects' destroyed hooks.
+  std::optional<engine::SettingsStore> store;
   engine::Engine engine(o.seed.value_or(0));
   if (!o.dataDir.empty()) engine.device().setDataDirectory(o.dataDir);
 
@@ -56,6 +60,10 @@ int runGame(const RunOptions& o) {
   const int logSink = engine::Log::addSink([](engine::LogLevel level, std::string_view text) {
     engine::emitEvent("log", {{"level", engine::logLevelName(level)}, {"text", text}});
   });
+
+  // Opened once the log reaches the event log, so a damaged store shows up there too.
+  store.emplace(engine.device().dataDirectory());
+  engine::SettingsStore::install(&*store);
 
   game::defineScenes(engine.scenes(), engine.templates());
 
