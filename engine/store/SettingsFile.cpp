@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -61,6 +63,21 @@ std::string fileStamp() {
   char text[32];
   std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &tm);
   return text;
+}
+
+// A file path as the path of a "file:" address: the characters that end or escape it encoded.
+std::string uriPath(const std::string& path) {
+  std::string out;
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      out += hex;
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 // The files SQLite keeps next to a database while it is in use.
@@ -149,9 +166,15 @@ Result<SettingsFile::Inspection> SettingsFile::inspect() {
 }
 
 Result<bool> SettingsFile::createSchema() {
-  // The write-ahead log lets one process read while another writes.
-  if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
-    return fail("cannot set up the file");
+  // The write-ahead log lets one process read while another writes. Switching to it takes
+  // the file for a moment and does not wait for a second process doing the same, so it is
+  // tried again for as long as a write would wait.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+  int rc;
+  while ((rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK &&
+         (rc & 0xff) == SQLITE_BUSY && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (rc != SQLITE_OK) return fail("cannot set up the file");
   const std::string sql = "BEGIN IMMEDIATE;"
                           "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
                           "PRAGMA user_version=" + std::to_string(kFormatVersion) + ";"
@@ -227,15 +250,30 @@ Result<SettingsValues> SettingsFile::readAll() {
   return values;
 }
 
+Result<SettingsValues> SettingsFile::loadReadOnly(const std::string& whyNotWritable) {
+  using R = Result<SettingsValues>;
+  close();
+  // Read as it stands on disk: SQLite cannot make its shared-memory file next to it.
+  const std::string uri = "file:" + uriPath(path_) + "?immutable=1";
+  if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+    close();
+    return R::failure(whyNotWritable);
+  }
+  auto inspection = inspect();
+  auto values = inspection && inspection->health == Health::Ours ? readAll() : R::failure(whyNotWritable);
+  close();
+  if (values)
+    Log::report(LogLevel::Warning, "settings store: " + path_ + " can only be read (" + whyNotWritable +
+                                       "); changes made in this run may not be saved");
+  return values;
+}
+
 Result<SettingsValues> SettingsFile::load() {
   using R = Result<SettingsValues>;
   if (!exists()) return SettingsValues{};
-  if (auto opened = open(false); !opened) return R::failure(opened.error());
+  if (auto opened = open(false); !opened) return loadReadOnly(opened.error());
   auto inspection = inspect();
-  if (!inspection) {
-    close();
-    return R::failure(inspection.error());
-  }
+  if (!inspection) return loadReadOnly(inspection.error());
   switch (inspection->health) {
     case Health::Empty: return SettingsValues{};
     case Health::Ours: {

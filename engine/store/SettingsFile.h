@@ -34,8 +34,9 @@ class SettingsFile {
   bool exists() const;
 
   // Reads every value of an existing file. A damaged file, or one that is not ours, is
-  // moved aside (reported) and an empty set of values comes back; a file that cannot be
-  // read for another reason (permissions, I/O) is a failure and is left where it is.
+  // moved aside (reported) and an empty set of values comes back. A file that can only
+  // be read is read as it stands on disk (reported); one that cannot be read for another
+  // reason (permissions, I/O) is a failure and is left where it is.
   Result<SettingsValues> load();
 
   // Writes the changes in one transaction (after removing every key when `removeAll`),
@@ -55,6 +56,7 @@ class SettingsFile {
   Result<Inspection> inspect();
   Result<bool> connectForWrites();
   Result<SettingsValues> readAll();
+  Result<SettingsValues> loadReadOnly(const std::string& whyNotWritable);
   Result<bool> createSchema();
   Result<bool> prepareWrites();
   Result<bool> setAside(const Inspection& why);

@@ -334,6 +334,34 @@ TEST_F(Store, WhenTheFolderCannotBeMadeTheGameGoesOnWithTheValuesInMemory) {
   EXPECT_EQ(log.count("cannot save"), 1) << "one report per outage, not per write\n" << log.all();
 }
 
+TEST_F(Store, AStoreThatCanOnlyBeReadIsReadAndItsChangesStayInMemory) {
+  const std::string folder = dir() + "/read-only";
+  {
+    SettingsStore store(folder);
+    store.setInt("Totalcash", 5);
+    store.setString("myName", "Ann");
+  }
+  fs::permissions(dir(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(folder + "/settings.db", fs::perms::owner_read | fs::perms::others_read);
+  constexpr int kCannotDropRoot = 77;
+  const int code = inChild([&]() -> int {
+    // Root may write anywhere: the child becomes an ordinary user first.
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return kCannotDropRoot;
+    LogCapture childLog;
+    SettingsStore store(folder);
+    if (store.getInt("Totalcash") != 5 || store.getString("myName") != "Ann") return 10;
+    if (store.setInt("Totalcash", 9)) return 11;
+    if (store.getInt("Totalcash") != 9) return 12;
+    if (childLog.count("can only be read") != 1 || childLog.count("cannot save") != 1) return 13;
+    return 0;
+  });
+  fs::permissions(folder, fs::perms::owner_all);
+  if (code == kCannotDropRoot) GTEST_SKIP() << "no ordinary user to run as";
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(SettingsStore(folder).getInt("Totalcash"), 5) << "the file was left as it was";
+}
+
 TEST_F(Store, AFullDiskKeepsTheValuesInMemoryAndTheNextWriteThatFitsSavesThemAll) {
   // The child's file size limit stands in for a full disk.
   const int code = inChild([&]() -> int {
