@@ -26,7 +26,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
   prefsCommand->add_subcommand("list", "Print every stored setting, one a line: key, type, value (tabs between)");
   auto* get = prefsCommand->add_subcommand("get", "Print the value of one setting alone");
   get->add_option("KEY", prefs.key, "The setting's key")->required();
-  auto* set = prefsCommand->add_subcommand("set", "Store a value under a key, as an int or a string (use -- before a value that starts with -)");
+  auto* set = prefsCommand->add_subcommand(
+      "set", "Store a value under a key, as an int or a string (put -- before a text that starts with -)");
   set->add_option("KEY", prefs.key, "The setting's key")->required();
   set->add_option("TYPE", prefs.type, "int or string")->required()->check(CLI::IsMember({"int", "string"}));
   set->add_option("VALUE", prefs.value, "The value")->required();

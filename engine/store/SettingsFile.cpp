@@ -161,7 +161,10 @@ Result<SettingsFile::Inspection> SettingsFile::inspect() {
   if (id != kApplicationId) return finish(Inspection{Health::Foreign, "it belongs to another program"});
 
   Query table(db_, "SELECT key, value FROM settings LIMIT 0");
-  if (!table.prepared()) return finish(Inspection{Health::Damaged, "its table of settings is missing"});
+  // Only a missing table or column is damage; a lock or an I/O fault says nothing about the file.
+  if (!table.prepared() && (table.code() & 0xff) == SQLITE_ERROR)
+    return finish(Inspection{Health::Damaged, "its table of settings is missing"});
+  if (!table.prepared()) return errorOf(table);
   return finish(Inspection{Health::Ours, {}});
 }
 
@@ -202,15 +205,14 @@ Result<bool> SettingsFile::prepareWrites() {
 
 Result<bool> SettingsFile::setAside(const Inspection& why) {
   close();
-  const std::string base = path_ + (why.health == Health::Foreign ? ".foreign-" : ".damaged-") + fileStamp();
+  const bool foreign = why.health == Health::Foreign;
+  const std::string what = (foreign ? "is not a settings store (" : "is damaged (") + why.detail + ")";
+  const std::string base = path_ + (foreign ? ".foreign-" : ".damaged-") + fileStamp();
   std::string aside = base;
   std::error_code ec;
   for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
   fs::rename(path_, aside, ec);
-  if (ec) {
-    return Result<bool>::failure((why.health == Health::Foreign ? "the file belongs to another program" : "the file is damaged (" + why.detail + ")") +
-                                 " and cannot be moved aside: " + ec.message());
-  }
+  if (ec) return Result<bool>::failure("the file " + what + " and cannot be moved aside: " + ec.message());
   // Its journal and log go with it: left here they would be replayed into the fresh store.
   for (const char* suffix : kCompanionSuffixes) {
     const std::string companion = path_ + suffix;
@@ -219,10 +221,8 @@ Result<bool> SettingsFile::setAside(const Inspection& why) {
     if (ec && !fs::remove(companion, ec))
       return Result<bool>::failure("cannot move " + companion + " aside: " + ec.message());
   }
-  Log::report(LogLevel::Error, "settings store: " + path_ + " " +
-                                   (why.health == Health::Foreign ? "is not a settings store (" + why.detail + ")"
-                                                                  : "is damaged (" + why.detail + ")") +
-                                   "; moved it to " + aside + " and started a fresh store");
+  Log::report(LogLevel::Error, "settings store: " + path_ + " " + what + "; moved it to " + aside +
+                                   " and started a fresh store");
   return true;
 }
 

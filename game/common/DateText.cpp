@@ -30,12 +30,17 @@ std::string DateText::encode(std::chrono::system_clock::time_point moment) {
 
 engine::Result<LocalTime> DateText::decode(std::string_view text) {
   using R = engine::Result<LocalTime>;
+  const auto notAStamp = [text](std::string_view why) {
+    std::string message = "\"";
+    message.append(text).append("\" ").append(why);
+    return R::failure(std::move(message));
+  };
   std::int64_t value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-    return R::failure("\"" + std::string(text) + "\" is not a date stamp (a 64-bit decimal number)");
+    return notAStamp("is not a date stamp (a 64-bit decimal number)");
   const std::int64_t ticks = value & ~kLocalMark;
-  if (ticks > kMaxTicks) return R::failure("\"" + std::string(text) + "\" is past the year 9999");
+  if (ticks > kMaxTicks) return notAStamp("is past the year 9999");
   return localFromUtc(sys_time<Ticks>(kYearOne) + Ticks(ticks));
 }
 
