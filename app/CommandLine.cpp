@@ -1,6 +1,8 @@
 // The only file that includes CLI11: it is slow to compile.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 #include "app/RunOptions.h"
 
 namespace app {
@@ -18,10 +20,39 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
   cli.add_option("--frame-time", o.frameTime, "Seconds of virtual real time per headless frame (default 1/60)")
       ->check(CLI::Range(0.001f, 0.25f));
 
+  PrefsRequest prefs;
+  auto* prefsCommand = cli.add_subcommand("prefs", "Show or change the game's stored settings (those of --data-dir)");
+  prefsCommand->require_subcommand(0, 1);
+  prefsCommand->add_subcommand("list", "Print every stored setting, one a line: key, type, value (tabs between)");
+  auto* get = prefsCommand->add_subcommand("get", "Print the value of one setting alone");
+  get->add_option("KEY", prefs.key, "The setting's key")->required();
+  auto* set = prefsCommand->add_subcommand(
+      "set", "Store a value under a key, as an int or a string (put -- before a text that starts with -)");
+  set->add_option("KEY", prefs.key, "The setting's key")->required();
+  set->add_option("TYPE", prefs.type, "int or string")->required()->check(CLI::IsMember({"int", "string"}));
+  set->add_option("VALUE", prefs.value, "The value")->required();
+  auto* remove = prefsCommand->add_subcommand("delete", "Delete one setting");
+  remove->add_option("KEY", prefs.key, "The setting's key")->required();
+  auto* reset = prefsCommand->add_subcommand("reset", "Delete every stored setting");
+  reset->add_flag("--yes", prefs.confirmed, "Confirm: without it nothing is deleted");
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e) == 0 ? 0 : 2;
+  }
+  if (prefsCommand->parsed() && prefsCommand->get_subcommands().empty()) {
+    std::fprintf(stderr, "stuntrider prefs: say what to do: list, get, set, delete or reset (see prefs --help)\n");
+    return 2;
+  }
+  if (prefsCommand->parsed()) {
+    using Action = PrefsRequest::Action;
+    prefs.action = get->parsed() ? Action::Get
+                 : set->parsed() ? Action::Set
+                 : remove->parsed() ? Action::Delete
+                 : reset->parsed() ? Action::Reset
+                 : Action::List;
+    o.prefs = prefs;
   }
   return std::nullopt;
 }

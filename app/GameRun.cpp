@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameDriver.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/store/SettingsStore.h"
 #include "game/scenes/GameScenes.h"
 #include "packages/tween/TweenSystem.h"
 
@@ -33,6 +35,8 @@ int runGame(const RunOptions& o) {
     std::fprintf(stderr, "%s\n", hasDisplay() ? "stuntrider: this build has no window yet; running headless"
                                               : "stuntrider: no display; running headless");
 
+  // Made before the engine so that it outlives the objects' destroyed hooks.
+  std::optional<engine::SettingsStore> store;
   engine::Engine engine(o.seed.value_or(0));
   // A headless run races ahead of real time: its sound is mixed offline, never played.
   engine.addModule<engine::AudioSystem>(headless ? engine::AudioOutput::Loopback : engine::AudioOutput::Device);
@@ -60,6 +64,10 @@ int runGame(const RunOptions& o) {
   const int logSink = engine::Log::addSink([](engine::LogLevel level, std::string_view text) {
     engine::emitEvent("log", {{"level", engine::logLevelName(level)}, {"text", text}});
   });
+
+  // Opened once the log reaches the event log, so a damaged store shows up there too.
+  store.emplace(engine.device().dataDirectory());
+  engine::SettingsStore::install(&*store);
 
   game::defineScenes(engine.scenes(), engine.templates());
   engine.addModule<tween::TweenSystem>(engine.time());

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/PrefsRequest.h"
+
 namespace app {
 
 // How this run of the game was asked to go, from the command line.
@@ -17,6 +19,7 @@ struct RunOptions {
   std::string clock;         // the device clock at start (ISO-8601), or empty
   double seconds = 0;        // stop after this much game time (0: no limit)
   float frameTime = 1.f / 60.f;  // headless frame time
+  std::optional<PrefsRequest> prefs;  // `prefs ...`: work on the stored settings instead of playing
 };
 
 // Reads the command line. On --help, or on a mistake, returns the exit code to stop

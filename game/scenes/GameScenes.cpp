@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "game/menus/Menupage.h"
 #include "game/scenes/LaunchPlaceholder.h"
 
 namespace game {
@@ -12,7 +13,11 @@ void defineScenes(engine::SceneManager& scenes, engine::TemplateLibrary& /*templ
                    launch.add<LaunchPlaceholder>();
                  },
                  {}});
-  scenes.define({"Menu", 1, [] { engine::SceneObject::create("MenuRoot"); }, {}});
+  scenes.define({"Menu", 1, [] {
+                   auto& root = engine::SceneObject::create("MenuRoot");
+                   engine::SceneObject::create("Menupage", &root).add<Menupage>();
+                 },
+                 {}});
   scenes.define({"FinalScene", 2, [] { engine::SceneObject::create("LevelRoot"); }, {}});
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/store/SettingsStore.h"
 
 namespace {
 
@@ -46,6 +47,23 @@ TEST_F(GameRun, TheHeadlessDemoLoadsTheLaunchSceneThenTheMenuAndExitsCleanly) {
   EXPECT_EQ(loads, (std::vector<std::string>{"Launch@0", "Menu@1"}));
 }
 
+TEST_F(GameRun, TheFirstRunStoresTheCoreKeysInTheDataDirectoryAndTheNextFindsThem) {
+  app::RunOptions o = headless();
+  ASSERT_EQ(app::runGame(o), 0);
+  std::vector<std::string> written;
+  for (const auto& e : readEvents(o.events))
+    if (e["ev"] == "store.write") written.push_back(e["key"]);
+  EXPECT_EQ(written, (std::vector<std::string>{"Levelsunlocked", "Vehiclesunlocked", "Totalcash"}));
+  {
+    engine::SettingsStore store(o.dataDir);
+    EXPECT_EQ(store.getInt("Levelsunlocked"), 1);
+    store.setInt("Totalcash", 300);
+  }
+  ASSERT_EQ(app::runGame(o), 0);
+  for (const auto& e : readEvents(o.events)) EXPECT_NE(e["ev"], "store.write") << "a later launch writes nothing";
+  EXPECT_EQ(engine::SettingsStore(o.dataDir).getInt("Totalcash"), 300);
+}
+
 TEST_F(GameRun, TheSameSeedAndScriptGiveTheSameEventLog) {
   app::RunOptions a = headless();
   a.script = write("s.txt", "wait 3\nclock +26h\nwait 1\n");
@@ -53,6 +71,7 @@ TEST_F(GameRun, TheSameSeedAndScriptGiveTheSameEventLog) {
   a.clock = "2026-01-01T10:00:00Z";
   app::RunOptions b = a;
   b.events = dir + "/events2.jsonl";
+  b.dataDir = dir + "/data2";  // the same stored state: both start from none
   ASSERT_EQ(app::runGame(a), 0);
   ASSERT_EQ(app::runGame(b), 0);
   EXPECT_EQ(readEvents(a.events), readEvents(b.events));

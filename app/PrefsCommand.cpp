@@ -1,0 +1,99 @@
+#include "app/PrefsCommand.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <ostream>
+
+#include "engine/store/SettingsStore.h"
+
+namespace app {
+namespace {
+
+// Texts on one line of the listing: tabs, line breaks and other control characters escaped.
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+          char hex[8];
+          std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
+          out += hex;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out;
+}
+
+std::string valueText(const engine::SettingsValue& value) {
+  if (const auto* number = std::get_if<std::int32_t>(&value)) return std::to_string(*number);
+  return std::get<std::string>(value);
+}
+
+const char* typeName(const engine::SettingsValue& value) {
+  return std::holds_alternative<std::int32_t>(value) ? "int" : "string";
+}
+
+}  // namespace
+
+int runPrefs(const PrefsRequest& request, const std::string& dataDirectory, std::ostream& out, std::ostream& err) {
+  using Action = PrefsRequest::Action;
+  if (request.action == Action::Reset && !request.confirmed) {
+    err << "prefs reset: this deletes every stored setting in " << dataDirectory << "; add --yes to go ahead\n";
+    return 2;
+  }
+  std::int32_t number = 0;
+  if (request.action == Action::Set && request.type == "int") {
+    const std::string& v = request.value;
+    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), number);
+    if (v.empty() || ec != std::errc() || end != v.data() + v.size()) {
+      err << "prefs set: \"" << v << "\" is not a 32-bit integer (-2147483648 to 2147483647)\n";
+      return 2;
+    }
+  } else if (request.action == Action::Set && request.type != "string") {
+    err << "prefs set: the type must be int or string, not \"" << request.type << "\"\n";
+    return 2;
+  }
+
+  engine::SettingsStore store(dataDirectory);
+  const auto notSaved = [&] {
+    err << "prefs: the change could not be saved to " << store.filePath() << "\n";
+    return 1;
+  };
+  const auto missing = [&](const char* what) {
+    err << "prefs " << what << ": there is no setting \"" << request.key << "\" in " << store.filePath() << "\n";
+    return 1;
+  };
+
+  switch (request.action) {
+    case Action::List:
+      for (const auto& [key, value] : store.values())
+        out << escaped(key) << '\t' << typeName(value) << '\t' << escaped(valueText(value)) << '\n';
+      return 0;
+    case Action::Get: {
+      const engine::SettingsValue* value = store.find(request.key);
+      if (!value) return missing("get");
+      out << valueText(*value) << '\n';
+      return 0;
+    }
+    case Action::Set: {
+      const bool saved =
+          request.type == "int" ? store.setInt(request.key, number) : store.setString(request.key, request.value);
+      return saved ? 0 : notSaved();
+    }
+    case Action::Delete:
+      if (!store.hasKey(request.key)) return missing("delete");
+      return store.deleteKey(request.key) ? 0 : notSaved();
+    case Action::Reset: return store.deleteAll() ? 0 : notSaved();
+  }
+  return 2;
+}
+
+}  // namespace app

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/store/SettingsValue.h"
+
+namespace engine {
+
+class SettingsFile;
+
+// The persisted settings store: 32-bit integers and texts by key, kept on the device
+// between launches in "settings.db" of the data directory.
+//
+// Reads come from memory: a missing key, or a key holding the other type, gives the
+// reader's default, and a read never creates a key. Writes take effect at once and go
+// through to the file before they return, so nothing written is lost when the process
+// is killed right after. The file and its folder are made by the first write.
+//
+// Faults never stop the game: a damaged file is moved aside and the store starts empty;
+// when the file cannot be written (read-only or full disk) the fault is reported once,
+// the values stay in memory, and the next write that gets through saves them all.
+class SettingsStore {
+ public:
+  static constexpr std::string_view kFileName = "settings.db";
+
+  // Opens the store in `directory`, reading what an earlier run left there.
+  explicit SettingsStore(const std::string& directory);
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  bool hasKey(std::string_view key) const;
+  int getInt(std::string_view key, int fallback = 0) const;
+  std::string getString(std::string_view key, std::string_view fallback = {}) const;
+  // The value under `key`, whatever its type; null when missing.
+  const SettingsValue* find(std::string_view key) const;
+  const SettingsValues& values() const { return values_; }
+
+  // Each returns whether the change has reached the file too (in memory it always has).
+  // Writing replaces the key's value and type. Every write is logged as `store.write`.
+  bool setInt(std::string_view key, int value);
+  bool setString(std::string_view key, std::string_view value);
+  bool deleteKey(std::string_view key);
+  bool deleteAll();
+
+  // Whether the file holds everything that is in memory.
+  bool allSaved() const { return unsaved_.empty() && !removeAllUnsaved_; }
+  const std::string& filePath() const;
+
+  static SettingsStore* current() { return current_; }
+  static void install(SettingsStore* store) { current_ = store; }
+
+ private:
+  bool write(std::string_view key, SettingsValue value);
+  bool save();
+
+  std::unique_ptr<SettingsFile> file_;
+  SettingsValues values_;
+  // Keys changed in memory whose change has not reached the file yet.
+  std::set<std::string, std::less<>> unsaved_;
+  bool removeAllUnsaved_ = false;
+  bool failing_ = false;  // the last attempt to save failed (reported once per outage)
+  static inline SettingsStore* current_ = nullptr;
+};
+
+inline SettingsStore& settings() { return *SettingsStore::current(); }
+
+}  // namespace engine

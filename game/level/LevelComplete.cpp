@@ -1,0 +1,7 @@
+#include "game/level/LevelComplete.h"
+
+namespace game {
+
+bool LevelComplete::IsShownLvlCompelte = false;
+
+}  // namespace game
