@@ -1,6 +1,7 @@
 #include "game/ads/Ad_Configs.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/core/Log.h"
 
@@ -17,6 +18,21 @@ Entry* entryAt(std::vector<Entry>& table, E value, const char* tableName) {
   engine::Log::report(engine::LogLevel::Error, std::string("the ad configuration's ") + tableName + " has no entry " +
                                                    std::to_string(int(value)) + " (" + enumName(value) + ")");
   return nullptr;
+}
+
+// Every flag of the table off, then those at `on`; false (reported) when the table is too
+// short for them.
+template <class Entry>
+bool resetTable(std::vector<Entry>& table, std::initializer_list<std::size_t> on, const char* tableName) {
+  if (table.size() <= std::max(on)) {
+    engine::Log::report(engine::LogLevel::Error, std::string("the ad configuration's ") + tableName + " holds " +
+                                                     std::to_string(table.size()) +
+                                                     " entries, too few for its reset: the reset stops here");
+    return false;
+  }
+  for (auto& entry : table) entry.IsActive = false;
+  for (std::size_t i : on) table[i].IsActive = true;
+  return true;
 }
 
 }  // namespace
@@ -58,25 +74,8 @@ void Ad_Configs::InitValues() {
   engine::Log::info("count=" + std::to_string(M_Ad_ButtonAction.size()));
 
   // The reset addresses these positions directly; a shorter table is a fault of the asset.
-  if (M_Ad_ButtonAction.size() <= kLvlFail) {
-    engine::Log::report(engine::LogLevel::Error, "the ad configuration's M_Ad_ButtonAction holds " +
-                                                     std::to_string(M_Ad_ButtonAction.size()) +
-                                                     " entries, not 9: its reset stops here");
-    return;
-  }
-  for (auto& entry : M_Ad_ButtonAction) entry.IsActive = false;
-  M_Ad_ButtonAction[kLvlWin].IsActive = true;
-  M_Ad_ButtonAction[kLvlFail].IsActive = true;
-
-  if (M_Ad_BannerAtPage.size() <= kPause) {
-    engine::Log::report(engine::LogLevel::Error, "the ad configuration's M_Ad_BannerAtPage holds " +
-                                                     std::to_string(M_Ad_BannerAtPage.size()) +
-                                                     " entries, not 10: its reset stops here");
-    return;
-  }
-  for (auto& entry : M_Ad_BannerAtPage) entry.IsActive = false;
-  M_Ad_BannerAtPage[kPause].IsActive = true;
-
+  if (!resetTable(M_Ad_ButtonAction, {kLvlWin, kLvlFail}, "M_Ad_ButtonAction")) return;
+  if (!resetTable(M_Ad_BannerAtPage, {kPause}, "M_Ad_BannerAtPage")) return;
   RotationAdsList = {1};
   RotationVideoAdsList = {1};
   RotationBannerAdsList = {1};

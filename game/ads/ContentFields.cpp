@@ -69,83 +69,63 @@ const json* ContentFields::field(std::string_view name) {
   return nullptr;
 }
 
-bool ContentFields::read(std::string_view name, int& out) {
+template <class T, class Convert>
+bool ContentFields::readAs(std::string_view name, T& out, Convert convert, std::string_view problem) {
   const json* v = field(name);
   if (!v) return false;
-  if (auto n = asInt(*v)) {
-    out = *n;
-    return true;
+  std::optional<T> value = convert(*v);
+  if (!value) {
+    error(name, problem);
+    return false;
   }
-  error(name, "not a whole number that fits in 32 bits");
-  return false;
+  out = std::move(*value);
+  return true;
+}
+
+namespace {
+
+template <class T>
+std::optional<T> asKind(const json& v, bool (json::*is)() const) {
+  return (v.*is)() ? std::optional<T>(v.get<T>()) : std::nullopt;
+}
+
+// A JSON list whose every item `convert` accepts.
+template <class T, class Convert>
+std::optional<std::vector<T>> asList(const json& v, Convert convert) {
+  if (!v.is_array()) return std::nullopt;
+  std::vector<T> values;
+  for (const json& item : v) {
+    std::optional<T> one = convert(item);
+    if (!one) return std::nullopt;
+    values.push_back(std::move(*one));
+  }
+  return values;
+}
+
+std::optional<std::string> asText(const json& v) { return asKind<std::string>(v, &json::is_string); }
+
+}  // namespace
+
+bool ContentFields::read(std::string_view name, int& out) {
+  return readAs(name, out, asInt, "not a whole number that fits in 32 bits");
 }
 
 bool ContentFields::read(std::string_view name, float& out) {
-  const json* v = field(name);
-  if (!v) return false;
-  if (!v->is_number()) {
-    error(name, "not a number");
-    return false;
-  }
-  out = v->get<float>();
-  return true;
+  return readAs(name, out, [](const json& v) { return asKind<float>(v, &json::is_number); }, "not a number");
 }
 
 bool ContentFields::read(std::string_view name, bool& out) {
-  const json* v = field(name);
-  if (!v) return false;
-  if (!v->is_boolean()) {
-    error(name, "not true or false");
-    return false;
-  }
-  out = v->get<bool>();
-  return true;
+  return readAs(name, out, [](const json& v) { return asKind<bool>(v, &json::is_boolean); }, "not true or false");
 }
 
-bool ContentFields::read(std::string_view name, std::string& out) {
-  const json* v = field(name);
-  if (!v) return false;
-  if (!v->is_string()) {
-    error(name, "not a text");
-    return false;
-  }
-  out = v->get<std::string>();
-  return true;
-}
+bool ContentFields::read(std::string_view name, std::string& out) { return readAs(name, out, asText, "not a text"); }
 
 bool ContentFields::read(std::string_view name, std::vector<int>& out) {
-  const json* v = field(name);
-  if (!v) return false;
-  std::vector<int> values;
-  bool ok = v->is_array();
-  for (std::size_t i = 0; ok && i < v->size(); ++i) {
-    const auto n = asInt((*v)[i]);
-    ok = n.has_value();
-    if (ok) values.push_back(*n);
-  }
-  if (!ok) {
-    error(name, "not a list of whole numbers");
-    return false;
-  }
-  out = std::move(values);
-  return true;
+  return readAs(name, out, [](const json& v) { return asList<int>(v, asInt); }, "not a list of whole numbers");
 }
 
 bool ContentFields::read(std::string_view name, std::vector<std::string>& out) {
-  const json* v = field(name);
-  if (!v) return false;
-  std::vector<std::string> values;
-  bool ok = v->is_array();
-  for (std::size_t i = 0; ok && i < v->size(); ++i) {
-    ok = (*v)[i].is_string();
-    if (ok) values.push_back((*v)[i].get<std::string>());
-  }
-  if (!ok) {
-    error(name, "not a list of texts");
-    return false;
-  }
-  out = std::move(values);
-  return true;
+  return readAs(name, out, [](const json& v) { return asList<std::string>(v, asText); }, "not a list of texts");
 }
 
 const json* ContentFields::object(std::string_view name) {

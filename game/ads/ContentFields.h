@@ -71,6 +71,9 @@ class ContentFields {
     return all;
   }
   const nlohmann::json* field(std::string_view name);
+  // Reads a field through `convert`, which gives nothing for a value of the wrong kind.
+  template <class T, class Convert>
+  bool readAs(std::string_view name, T& out, Convert convert, std::string_view problem);
 
   const nlohmann::json& object_;
   std::string file_;

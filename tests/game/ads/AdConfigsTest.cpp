@@ -75,7 +75,7 @@ TEST(AdConfigs, AResetOfAnAssetWithShortTablesStopsThereWithAnError) {
   asset.InitValues();
   EXPECT_EQ(asset.AdDelay, 30) << "what comes before the tables is reset";
   EXPECT_EQ(asset.RotationAdsList, (Ints{1, 2})) << "what comes after is not";
-  EXPECT_TRUE(log.contains("M_Ad_ButtonAction holds 5 entries, not 9")) << log.all();
+  EXPECT_TRUE(log.contains("M_Ad_ButtonAction holds 5 entries, too few for its reset")) << log.all();
 }
 
 TEST(AdConfigs, TheShippedAssetReadsCleanlyAndHoldsAFreshAssetsValuesWhereTheStoredOnesAreNotChosen) {
