@@ -57,7 +57,6 @@ std::string ContentFields::fieldPath(std::string_view name) const {
 }
 
 void ContentFields::error(std::string_view field, std::string_view problem) {
-  ++errors_;
   engine::Log::report(engine::LogLevel::Error, file_ + ": " + fieldPath(field) + ": " + std::string(problem));
 }
 

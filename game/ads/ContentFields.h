@@ -61,7 +61,6 @@ class ContentFields {
   void error(std::string_view field, std::string_view problem);
   // Reports the fields that nothing asked for (a misspelt name loses its value otherwise).
   void reportUnknownFields();
-  int errors() const { return errors_; }
 
  private:
   template <class E>
@@ -80,7 +79,6 @@ class ContentFields {
   std::string path_;
   Missing missing_;
   std::set<std::string, std::less<>> asked_;
-  int errors_ = 0;
 };
 
 }  // namespace game

@@ -19,10 +19,6 @@ class LivePeer {
     life_ = static_cast<const engine::Tracked&>(live).lifeToken();
     peer_ = static_cast<I*>(&live);
   }
-  void clear() {
-    life_.reset();
-    peer_ = nullptr;
-  }
 
   I* get() const { return life_.expired() ? nullptr : peer_; }
   I* operator->() const { return get(); }
