@@ -127,23 +127,17 @@ bool ContentFields::read(std::string_view name, std::vector<std::string>& out) {
   return readAs(name, out, [](const json& v) { return asList<std::string>(v, asText); }, "not a list of texts");
 }
 
-const json* ContentFields::object(std::string_view name) {
+const json* ContentFields::fieldOfKind(std::string_view name, bool (json::*is)() const, std::string_view problem) {
   const json* v = field(name);
-  if (v && !v->is_object()) {
-    error(name, "not an object");
+  if (v && !(v->*is)()) {
+    error(name, problem);
     return nullptr;
   }
   return v;
 }
 
-const json* ContentFields::array(std::string_view name) {
-  const json* v = field(name);
-  if (v && !v->is_array()) {
-    error(name, "not a list");
-    return nullptr;
-  }
-  return v;
-}
+const json* ContentFields::object(std::string_view name) { return fieldOfKind(name, &json::is_object, "not an object"); }
+const json* ContentFields::array(std::string_view name) { return fieldOfKind(name, &json::is_array, "not a list"); }
 
 void ContentFields::reportUnknownFields() {
   for (const auto& [key, value] : object_.items())

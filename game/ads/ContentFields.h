@@ -70,6 +70,8 @@ class ContentFields {
     return all;
   }
   const nlohmann::json* field(std::string_view name);
+  const nlohmann::json* fieldOfKind(std::string_view name, bool (nlohmann::json::*is)() const,
+                                    std::string_view problem);
   // Reads a field through `convert`, which gives nothing for a value of the wrong kind.
   template <class T, class Convert>
   bool readAs(std::string_view name, T& out, Convert convert, std::string_view problem);
