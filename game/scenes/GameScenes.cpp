@@ -3,16 +3,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/menus/Menupage.h"
-#include "game/scenes/LaunchPlaceholder.h"
+#include "game/scenes/LaunchScene.h"
 
 namespace game {
 
 void defineScenes(engine::SceneManager& scenes, engine::TemplateLibrary& /*templates*/) {
-  scenes.define({"Launch", 0, [] {
-                   auto& launch = engine::SceneObject::create("Launch");
-                   launch.add<LaunchPlaceholder>();
-                 },
-                 {}});
+  scenes.define({"Launch", 0, buildLaunchScene, {}});
   scenes.define({"Menu", 1, [] {
                    auto& root = engine::SceneObject::create("MenuRoot");
                    engine::SceneObject::create("Menupage", &root).add<Menupage>();

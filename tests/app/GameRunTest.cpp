@@ -53,15 +53,20 @@ TEST_F(GameRun, TheFirstRunStoresTheCoreKeysInTheDataDirectoryAndTheNextFindsThe
   std::vector<std::string> written;
   for (const auto& e : readEvents(o.events))
     if (e["ev"] == "store.write") written.push_back(e["key"]);
-  EXPECT_EQ(written, (std::vector<std::string>{"Levelsunlocked", "Vehiclesunlocked", "Totalcash"}));
+  // The launch count, then the three core keys.
+  EXPECT_EQ(written, (std::vector<std::string>{"SessionCount", "Levelsunlocked", "Vehiclesunlocked", "Totalcash"}));
   {
     engine::SettingsStore store(o.dataDir);
     EXPECT_EQ(store.getInt("Levelsunlocked"), 1);
     store.setInt("Totalcash", 300);
   }
   ASSERT_EQ(app::runGame(o), 0);
-  for (const auto& e : readEvents(o.events)) EXPECT_NE(e["ev"], "store.write") << "a later launch writes nothing";
+  written.clear();
+  for (const auto& e : readEvents(o.events))
+    if (e["ev"] == "store.write") written.push_back(e["key"]);
+  EXPECT_EQ(written, std::vector<std::string>{"SessionCount"}) << "a later launch only counts itself";
   EXPECT_EQ(engine::SettingsStore(o.dataDir).getInt("Totalcash"), 300);
+  EXPECT_EQ(engine::SettingsStore(o.dataDir).getInt("SessionCount"), 2);
 }
 
 TEST_F(GameRun, TheSameSeedAndScriptGiveTheSameEventLog) {

@@ -1,0 +1,44 @@
+#include "game/ads/AdManagerSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "game/ads/ContentFields.h"
+
+namespace game {
+
+AdManagerSettings AdManagerSettings::load(const std::string& path) {
+  const auto text = readContentText(path);
+  return text ? parse(*text, path) : AdManagerSettings{};
+}
+
+AdManagerSettings AdManagerSettings::parse(std::string_view text, const std::string& file) {
+  AdManagerSettings s;
+  nlohmann::json root;
+  if (!parseContentObject(text, file, root)) return s;
+  ContentFields f(root, file, {}, ContentFields::Missing::Allowed);
+  f.readEnum("m_publisher", s.m_publisher);
+  f.read("AllCommonUrl", s.AllCommonUrl);
+  f.readEnum("Game_Category", s.Game_Category);
+  f.read("b_IslandScape", s.b_IslandScape);
+  f.read("menuAdDelay", s.menuAdDelay);
+  f.read("WelcomeGiftReward", s.WelcomeGiftReward);
+  f.read("RewardToWatchAnotherVideo", s.RewardToWatchAnotherVideo);
+  f.read("OfflineBonus_Hour", s.OfflineBonus_Hour);
+  f.read("DailyBonus", s.DailyBonus);
+  if (const nlohmann::json* publishers = f.object("Publishers")) {
+    ContentFields byName(*publishers, file, "Publishers", ContentFields::Missing::Allowed);
+    for (int i = 0; i < enumCount<e_publisher>(); ++i) {
+      const std::string name = enumName(e_publisher(i));
+      if (const nlohmann::json* one = byName.object(name)) {
+        ContentFields endpoints(*one, file, byName.fieldPath(name), ContentFields::Missing::Allowed);
+        endpoints.read("FileHost", s.Publishers[std::size_t(i)].FileHost);
+        endpoints.reportUnknownFields();
+      }
+    }
+    byName.reportUnknownFields();
+  }
+  f.reportUnknownFields();
+  return s;
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "game/ads/AdEnums.h"
+
+namespace game {
+
+// Where one publisher serves the game's files from.
+struct PublisherEndpoints {
+  std::string FileHost;  // menu-ad feeds live under <FileHost>/PromotionXmls/
+};
+
+// What the ad manager's scene object sets: the publisher and its endpoints, the game's
+// category and orientation, and reward amounts other pages read. The launch scene reads
+// them from the content file content/ads/AdManager.json, where every field may be left out
+// (it keeps the default below); the endpoints there are placeholders on example.org.
+struct AdManagerSettings {
+  static constexpr std::string_view kContentPath = "ads/AdManager.json";
+
+  e_publisher m_publisher = e_publisher::Kestrelmoor;  // whose endpoints the game uses
+  std::string AllCommonUrl;                            // the common feed "allcomman.xml"
+  GameCategory Game_Category = GameCategory::Driving;  // picks the menu-ad feed file
+  bool b_IslandScape = false;                          // landscape variants of the menu-ad feed and exit popup
+  float menuAdDelay = 1.f;                             // seconds before the menu ad opens
+  int WelcomeGiftReward = 0;                           // coins of the welcome gift
+  int RewardToWatchAnotherVideo = 0;                   // added to the coin figures of the reward popups
+  int OfflineBonus_Hour = 200;                         // coins per hour away
+  int DailyBonus = 1000;                               // coins of the daily gift
+  std::array<PublisherEndpoints, enumCount<e_publisher>()> Publishers;  // by e_publisher
+
+  // Problems are reported naming the file and the field; that field keeps its default.
+  static AdManagerSettings load(const std::string& path);
+  static AdManagerSettings parse(std::string_view text, const std::string& file);
+};
+
+}  // namespace game

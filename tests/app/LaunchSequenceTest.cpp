@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/GameRun.h"
+
+namespace {
+
+// The whole game, headless, from the launch scene to the menu: the event log a tester reads.
+TEST(LaunchSequence, TheLoadingScreenThenTheMenuAfterThreeSecondsThenTheLaunchActionThreeSecondsLater) {
+  const std::string dir = ::testing::TempDir() + "launch-" + std::to_string(getpid());
+  app::RunOptions o;
+  o.headless = true;
+  o.events = dir + "-events.jsonl";
+  o.dataDir = dir + "-data";
+  o.seconds = 8;
+  ASSERT_EQ(app::runGame(o), 0);
+
+  std::vector<std::string> steps;
+  std::vector<double> times;
+  std::ifstream in(o.events);
+  for (std::string line; std::getline(in, line);) {
+    const auto e = nlohmann::json::parse(line);
+    std::string step;
+    if (e["ev"] == "scene.load") step = "scene " + e["name"].get<std::string>();
+    else if (e["ev"] == "page.shown" || e["ev"] == "page.hidden") step = e["ev"].get<std::string>() + " " + e["page"].get<std::string>();
+    else if (e["ev"] == "report.action") step = "action " + e["action"].get<std::string>();
+    if (step.empty()) continue;
+    steps.push_back(step);
+    times.push_back(e["t"].get<double>());
+  }
+  std::system(("rm -rf '" + o.dataDir + "' '" + o.events + "'").c_str());
+  ASSERT_EQ(steps, (std::vector<std::string>{"scene Launch", "page.shown Loading", "scene Menu", "page.hidden Loading",
+                                             "action Launch_Ad"}));
+  EXPECT_LT(times[1], 0.05) << "the loading screen comes up in the first frame";
+  EXPECT_GE(times[2] - times[1], 3.0) << "the menu waits 3 s for the feeds";
+  EXPECT_LT(times[2] - times[1], 3.1);
+  EXPECT_EQ(times[3], times[2]);
+  EXPECT_NEAR(times[4] - times[2], 3.0, 0.02);
+}
+
+}  // namespace

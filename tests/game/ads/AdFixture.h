@@ -1,0 +1,131 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/AdPeers.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempSettingsStore.h"
+
+namespace ads_testing {
+
+// An ad network adapter that records what the ad manager asks of it. Ads are "loaded" when
+// the test says so; a shown one is used up. It can be told to throw on requests.
+class FakeAdNetwork : public engine::Component, public game::AdNetworkAdapter {
+ public:
+  std::vector<std::string> calls;
+  bool interstitialLoaded = false;
+  bool rewardedLoaded = false;
+  bool throwOnRequest = false;
+
+  void onCreated() override { game::AdPeers::adController.set(*this); }
+
+  void RequestAdmobInterstitial() override { request("RequestAdmobInterstitial"); }
+  bool ShowAdmobInterstitial() override { return show("ShowAdmobInterstitial", interstitialLoaded); }
+  void RequestAdmobRewardedAd() override { request("RequestAdmobRewardedAd"); }
+  bool ShowAdmobRewardedAd() override { return show("ShowAdmobRewardedAd", rewardedLoaded); }
+  void RequestAdmobBanner() override { request("RequestAdmobBanner"); }
+  void ShowAdmobBannerAd() override {
+    calls.push_back("ShowAdmobBannerAd");
+    IsShowingAdmobBannerAd = true;
+  }
+  void HideAdmobBannerAd() override {
+    calls.push_back("HideAdmobBannerAd");
+    IsShowingAdmobBannerAd = false;
+  }
+
+  int count(const std::string& call) const {
+    int n = 0;
+    for (const auto& c : calls) n += c == call;
+    return n;
+  }
+
+ private:
+  void request(const char* what) {
+    calls.push_back(what);
+    if (throwOnRequest) throw std::runtime_error("no fill today");
+  }
+  bool show(const char* what, bool& loaded) {
+    calls.push_back(what);
+    return std::exchange(loaded, false);
+  }
+};
+
+// A popup page that counts how often it was opened.
+class FakePopup : public engine::Component, public game::AdPopup {
+ public:
+  explicit FakePopup(game::LivePeer<game::AdPopup>& slot) : slot_(slot) {}
+  int opened = 0;
+  void onCreated() override { slot_.set(*this); }
+  void Open() override { ++opened; }
+
+ private:
+  game::LivePeer<game::AdPopup>& slot_;
+};
+
+class FakeToast : public engine::Component, public game::ToastDisplay {
+ public:
+  std::vector<std::string> shown;
+  void onCreated() override { game::AdPeers::toastHandler.set(*this); }
+  void ShowToast(std::string_view msg) override { shown.emplace_back(msg); }
+};
+
+class FakeFeedReader : public engine::Component, public game::FeedProgress {
+ public:
+  void onCreated() override { game::AdPeers::xmlReader.set(*this); }
+};
+
+// A page of the menu or level scene that asks for rewarded videos.
+class VideoPage : public engine::Component {};
+
+// The launch scene by hand: the ad manager on a kept object with a fresh asset (reset as on
+// loading), the fake adapter, the popups, the toast and the feed reader beside it. The
+// manager starts as if the menu had already been opened, so no launch sequence runs unless
+// a test asks for one.
+class AdFixture : public testing_support::EngineFixture {
+ protected:
+  testing_support::TempSettingsStore temp;
+  testing_support::LogCapture log;
+  game::AdManager* manager = nullptr;
+  FakeAdNetwork* network = nullptr;
+  FakeToast* toast = nullptr;
+  FakeFeedReader* feed = nullptr;
+  FakePopup* menuAd = nullptr;
+  FakePopup* rate = nullptr;
+  FakePopup* share = nullptr;
+  FakePopup* giftBox = nullptr;
+  FakePopup* watchToUnlock = nullptr;
+
+  // Set before launch(): runs on the manager before its created hook (its scene settings).
+  std::function<void(game::AdManager&)> beforeCreated;
+  // Whether the launch scene has an ad network adapter.
+  bool withNetwork = true;
+
+  ~AdFixture() override { engine::Log::setEnabled(false); }
+
+  game::Ad_Configs& configs() { return *manager->M_Ad_Configs; }
+
+  // `tweak` changes the asset after its reset, as the feed would, before the manager is made.
+  game::AdManager& launch(const std::function<void(game::Ad_Configs&)>& tweak = {}, bool withLaunchSequence = false);
+  // Runs the first frame, in which the manager first runs.
+  void start() { runFrames(1); }
+
+  // The reasons of the `ad.skip` events of `kind` since the last clearEvents().
+  std::vector<std::string> skips(const std::string& kind) const;
+  std::vector<std::string> reported(const std::string& ev, const std::string& field) const;
+  void clearEvents() { events.clear(); }
+
+  // A downloaded picture, for the ad manager's picture slots, which only test for presence.
+  static std::shared_ptr<engine::Texture> fakePicture();
+
+  // Runs frames of 0.1 s until `seconds` of game time have passed (time scale 1).
+  void advance(double seconds) { runSeconds(seconds, 0.1f); }
+};
+
+}  // namespace ads_testing

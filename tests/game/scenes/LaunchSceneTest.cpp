@@ -1,0 +1,52 @@
+#include "game/scenes/LaunchScene.h"
+
+#include <gtest/gtest.h>
+
+#include "game/ads/AdManager.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempSettingsStore.h"
+
+namespace {
+
+using game::AdManager;
+
+class LaunchScene : public testing_support::EngineFixture {
+ protected:
+  testing_support::TempSettingsStore temp;
+  testing_support::LogCapture log;
+  ~LaunchScene() override { engine::Log::setEnabled(false); }
+};
+
+TEST_F(LaunchScene, TheShippedLaunchSceneRunsTheAdManagerFromTheContentFilesAndKeepsItForTheWholeRun) {
+  game::defineScenes(engine.scenes(), engine.templates());
+  ASSERT_TRUE(engine.start(0));
+  AdManager* manager = AdManager::instance.get();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_TRUE(log.lines().empty()) << "the content files read cleanly: " << log.all();
+
+  const game::Ad_Configs& c = *manager->M_Ad_Configs;
+  EXPECT_EQ(c.AdDelay, 30) << "stored 90, reset when loaded";
+  EXPECT_EQ(c.RotationAdsList, std::vector<int>{1});
+  EXPECT_EQ(c.CurrentVersion, "0");
+  EXPECT_EQ(c.MenuAdUrl, "https://files.kestrelmoor.example.org/PromotionXmls/Driving.xml");
+  EXPECT_EQ(manager->WelcomeGiftReward, 500);
+  ASSERT_TRUE(manager->Loading);
+  EXPECT_FALSE(manager->Loading->shownSelf()) << "until the manager first runs";
+  EXPECT_FALSE(manager->Upgrades_N_Camera->shownSelf());
+
+  runFrames(1);
+  EXPECT_TRUE(manager->Loading->shownSelf());
+  EXPECT_EQ(manager->LoadingTxt->text(), "Loading 0%");
+  runSeconds(3.5);
+  EXPECT_EQ(engine.scenes().active().name, "Menu");
+  EXPECT_EQ(AdManager::instance.get(), manager) << "kept across the load";
+  EXPECT_EQ(engine.runtime().find("AdManager"), &manager->object());
+  EXPECT_FALSE(manager->Loading->shownSelf());
+  engine.scenes().load("FinalScene");
+  runFrames(2);
+  EXPECT_EQ(AdManager::instance.get(), manager);
+}
+
+}  // namespace
