@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameDriver.h"
 #include "engine/script/ScriptRunner.h"
@@ -57,6 +58,7 @@ int runGame(const RunOptions& o) {
     engine::emitEvent("log", {{"level", engine::logLevelName(level)}, {"text", text}});
   });
 
+  engine.addModule<engine::PhysicsWorld>();
   game::defineScenes(engine.scenes(), engine.templates());
 
   engine::ScriptRunner* runner = nullptr;
