@@ -10,6 +10,7 @@
 
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/internal/Bullet.h"
+#include "engine/physics/internal/TransformStamp.h"
 
 namespace engine {
 class Collider;
@@ -60,6 +61,7 @@ struct ColliderEntry {
   int childIndex = -1;
   std::size_t slot = 0;          // index in the world's colliders
   Pose synced;  // the shape's world pose (own object) or pose in the body object's frame (child)
+  TransformStamp syncedStamp;  // own object: its object's transforms at the last sync
   float volume = 0.f;
   glm::vec3 inertiaPerKg{0.f};
 };
@@ -80,6 +82,7 @@ struct BodyEntry {
   bool leaving = false;  // being taken out: its colliders are moving elsewhere
   glm::vec3 com{0.f};    // centre of mass in the object's local axes
   Pose written;          // the object's pose as the world last saw or wrote it
+  TransformStamp writtenStamp;  // and its transforms then
   // Velocities just before the step, for the impact speed of new contacts.
   glm::vec3 preLinear{0.f};
   glm::vec3 preAngular{0.f};

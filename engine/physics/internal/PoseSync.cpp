@@ -7,8 +7,6 @@
 
 namespace engine::physics_detail {
 
-namespace {
-
 Pose poseOfMatrix(const glm::mat4& m, const glm::vec3& localPoint) {
   Pose p;
   const glm::vec3 c0(m[0]), c1(m[1]), c2(m[2]);
@@ -18,8 +16,6 @@ Pose poseOfMatrix(const glm::mat4& m, const glm::vec3& localPoint) {
   p.rotation = glm::normalize(glm::quat_cast(glm::mat3(unit(c0, p.scale.x), unit(c1, p.scale.y), unit(c2, p.scale.z))));
   return p;
 }
-
-}  // namespace
 
 Pose worldPoseOf(const Transform& t, const glm::vec3& localPoint) { return poseOfMatrix(t.worldMatrix(), localPoint); }
 

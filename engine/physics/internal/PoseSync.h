@@ -2,6 +2,7 @@
 
 // Private to the physics layer: reading and writing scene poses.
 
+#include <glm/mat4x4.hpp>
 #include <optional>
 
 #include "engine/physics/internal/Entries.h"
@@ -12,6 +13,8 @@ class Transform;
 
 namespace engine::physics_detail {
 
+// The pose of a point under a world matrix (position, rotation and scale taken apart).
+Pose poseOfMatrix(const glm::mat4& world, const glm::vec3& localPoint = glm::vec3(0.f));
 // The world pose of a point given in the transform's local space (its origin by default),
 // with the transform's rotation and scale: one walk up the hierarchy.
 Pose worldPoseOf(const Transform& t, const glm::vec3& localPoint = glm::vec3(0.f));

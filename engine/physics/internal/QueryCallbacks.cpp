@@ -30,24 +30,50 @@ bool mayPass(const btCollisionObject* o, const QueryFilter& f) {
   return false;
 }
 
-bool RayCallback::needsCollision(btBroadphaseProxy* proxy) const { return mayPass(objectOf(proxy), filter); }
+RayQuery::RayQuery(const QueryFilter& filter, const btVector3& from, const btVector3& to)
+    : filter_(filter), from_(from), to_(to) {
+  const btVector3 dir = (to - from).normalized();
+  for (int i = 0; i < 3; ++i) {
+    m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+    m_signs[i] = m_rayDirectionInverse[i] < btScalar(0);
+  }
+  m_lambda_max = dir.dot(to - from);
+}
 
-btScalar RayCallback::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
-  const int child = childIndexOf(r.m_localShapeInfo);
-  ColliderEntry* e = resolveCollider(r.m_collisionObject, child);
-  if (!e || !passesFilter(*e, filter)) return m_closestHitFraction;
-  btScalar fraction = r.m_hitFraction;
-  btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-  // Bullet's answer for a convex shape is only close: ours are answered exactly.
-  btTransform placed = r.m_collisionObject->getWorldTransform();
-  if (const BodyEntry* b = bodyEntryOf(r.m_collisionObject)) placed = placed * b->compound->getChildTransform(child);
-  const ExactRay exact = exactRayHit(*e->shape, placed, from, to, fraction, n);
-  if (exact == ExactRay::Miss || fraction >= m_closestHitFraction) return m_closestHitFraction;
-  m_closestHitFraction = fraction;
-  m_collisionObject = r.m_collisionObject;
-  hit = e;
+bool RayQuery::process(const btBroadphaseProxy* proxy) {
+  const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  if (ColliderEntry* e = colliderEntryOf(o)) {
+    if (passesFilter(*e, filter_)) test(*e, o, o->getWorldTransform());
+  } else if (const BodyEntry* b = bodyEntryOf(o); b && b->body != filter_.ignoreBody) {
+    for (std::size_t i = 0; i < b->children.size(); ++i)
+      if (ColliderEntry* c = b->children[i]; passesFilter(*c, filter_))
+        test(*c, o, o->getWorldTransform() * b->compound->getChildTransform(int(i)));
+  }
+  return true;
+}
+
+void RayQuery::test(ColliderEntry& e, const btCollisionObject* o, const btTransform& placed) {
+  btScalar f = 1;
+  btVector3 n;
+  switch (exactRayHit(*e.shape, placed, from_, to_, f, n)) {
+    case ExactRay::Miss: return;
+    case ExactRay::Hit: break;
+    case ExactRay::NotHandled: {
+      btCollisionWorld::ClosestRayResultCallback bullet(from_, to_);
+      bullet.m_closestHitFraction = fraction;
+      btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_),
+                                      btTransform(btQuaternion::getIdentity(), to_), const_cast<btCollisionObject*>(o),
+                                      e.shape.get(), placed, bullet);
+      if (!bullet.hasHit()) return;
+      f = bullet.m_closestHitFraction;
+      n = bullet.m_hitNormalWorld;
+      break;
+    }
+  }
+  if (f >= fraction) return;
+  fraction = f;
   normal = n;
-  return fraction;
+  hit = &e;
 }
 
 bool SweepCallback::needsCollision(btBroadphaseProxy* proxy) const { return mayPass(objectOf(proxy), filter); }

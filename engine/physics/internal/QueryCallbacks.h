@@ -12,15 +12,23 @@ bool passesFilter(const ColliderEntry& e, const QueryFilter& filter);
 // Whether a Bullet object may hold something the filter lets through.
 bool mayPass(const btCollisionObject* o, const QueryFilter& filter);
 
-struct RayCallback : btCollisionWorld::RayResultCallback {
-  RayCallback(const QueryFilter& f, const btVector3& rayFrom, const btVector3& rayTo) : filter(f), from(rayFrom), to(rayTo) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override;
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override;
+// A ray walked through the broadphase. Boxes, spheres and capsules are answered exactly
+// (ExactRay.h): cheaper than Bullet's iterative cast and without its centimetre of noise.
+// Triangle meshes are left to Bullet.
+class RayQuery : public btBroadphaseRayCallback {
+ public:
+  RayQuery(const QueryFilter& filter, const btVector3& from, const btVector3& to);
+  bool process(const btBroadphaseProxy* proxy) override;
 
-  const QueryFilter& filter;
-  btVector3 from, to;
   ColliderEntry* hit = nullptr;
+  btScalar fraction = 1;
   btVector3 normal{0, 0, 0};
+
+ private:
+  void test(ColliderEntry& e, const btCollisionObject* o, const btTransform& placed);
+
+  const QueryFilter& filter_;
+  btVector3 from_, to_;
 };
 
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {

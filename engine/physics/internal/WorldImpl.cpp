@@ -318,9 +318,13 @@ bool WorldImpl::syncPose(ColliderEntry& e) {
     e.layer = layerOf(e.collider->object());
     refreshProxy(*e.object);
   }
-  const Pose pose = worldPoseOf(e.collider->transform(), e.shapeDesc.center);
-  if (pose == e.synced) return true;
+  // Most colliders never move: while their transforms stand, their pose does.
+  const Transform& t = e.collider->transform();
+  if (e.syncedStamp.matches(t)) return true;
+  const Pose pose = worldPoseOf(t, e.shapeDesc.center);
   if (pose.scale != e.synced.scale) return false;
+  e.syncedStamp.take(t);
+  if (pose == e.synced) return true;
   e.object->setWorldTransform(toBt(pose.position, pose.rotation));
   world_->updateSingleAabb(e.object.get());
   e.synced = pose;
@@ -550,8 +554,12 @@ void WorldImpl::syncBodiesIn(float dt) {
       refreshProxy(rb);
     }
     // Moved by hand, or by a moving parent: the body goes there.
-    const Pose pose = worldPoseOf(b.transform());
-    if (pose.position != e.written.position || pose.rotation != e.written.rotation) teleportBody(e);
+    if (!e.writtenStamp.matches(b.transform())) {
+      const Pose now = worldPoseOf(b.transform());
+      if (now.position != e.written.position || now.rotation != e.written.rotation) teleportBody(e);
+      e.writtenStamp.take(b.transform());
+    }
+    const Pose& pose = e.written;
     // Parts on objects below the body that moved against it.
     bool partsMoved = false;
     for (std::size_t i = 0; i < e.children.size(); ++i) {
@@ -615,6 +623,7 @@ void WorldImpl::writeBodiesOut() {
     const btTransform& t = e.rb->getWorldTransform();
     const glm::quat rot = toGlm(t.getRotation());
     e.written = writeWorldPose(e.body->transform(), toGlm(t.getOrigin()) - rot * e.com, rot);
+    e.writtenStamp.take(e.body->transform());
   }
 }
 
@@ -654,14 +663,16 @@ bool WorldImpl::raycast(const glm::vec3& origin, const glm::vec3& direction, Ray
   if (!(len > 1e-12f) || !(maxDistance > 0.f)) return false;
   const glm::vec3 dir = direction / len;
   const float reach = std::isfinite(maxDistance) ? maxDistance : kFarQuery;
-  RayCallback cb(filter, toBt(origin), toBt(origin + dir * reach));
-  world_->rayTest(toBt(origin), toBt(origin + dir * reach), cb);
-  if (!cb.hit) return false;
-  hit.distance = cb.m_closestHitFraction * reach;
+  const btVector3 from = toBt(origin);
+  const btVector3 to = toBt(origin + dir * reach);
+  RayQuery query(filter, from, to);
+  broadphase_->rayTest(from, to, query);
+  if (!query.hit) return false;
+  hit.distance = query.fraction * reach;
   hit.point = origin + dir * hit.distance;
-  hit.normal = glm::normalize(toGlm(cb.normal));
-  hit.collider = cb.hit->collider;
-  hit.rigidBody = cb.hit->body ? cb.hit->body->body : nullptr;
+  hit.normal = glm::normalize(toGlm(query.normal));
+  hit.collider = query.hit->collider;
+  hit.rigidBody = query.hit->body ? query.hit->body->body : nullptr;
   return true;
 }
 
