@@ -2,16 +2,6 @@
 
 namespace engine {
 
-void BoxCollider::setSize(const glm::vec3& size) {
-  size_ = size;
-  shapeChanged();
-}
-
-void BoxCollider::setCenter(const glm::vec3& center) {
-  center_ = center;
-  shapeChanged();
-}
-
 ColliderShape BoxCollider::shape() const {
   ColliderShape s;
   s.kind = ColliderShape::Kind::Box;

@@ -10,9 +10,9 @@ class BoxCollider : public Collider {
   explicit BoxCollider(const glm::vec3& size, const glm::vec3& center = glm::vec3(0.f)) : size_(size), center_(center) {}
 
   const glm::vec3& size() const { return size_; }
-  void setSize(const glm::vec3& size);
+  void setSize(const glm::vec3& size) { changeShape(size_, size); }
   const glm::vec3& center() const { return center_; }
-  void setCenter(const glm::vec3& center);
+  void setCenter(const glm::vec3& center) { changeShape(center_, center); }
 
   ColliderShape shape() const override;
 

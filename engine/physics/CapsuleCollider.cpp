@@ -2,26 +2,6 @@
 
 namespace engine {
 
-void CapsuleCollider::setRadius(float radius) {
-  radius_ = radius;
-  shapeChanged();
-}
-
-void CapsuleCollider::setHeight(float height) {
-  height_ = height;
-  shapeChanged();
-}
-
-void CapsuleCollider::setAxis(int axis) {
-  axis_ = axis;
-  shapeChanged();
-}
-
-void CapsuleCollider::setCenter(const glm::vec3& center) {
-  center_ = center;
-  shapeChanged();
-}
-
 ColliderShape CapsuleCollider::shape() const {
   ColliderShape s;
   s.kind = ColliderShape::Kind::Capsule;

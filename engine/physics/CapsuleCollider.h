@@ -12,13 +12,13 @@ class CapsuleCollider : public Collider {
   CapsuleCollider(float radius, float height, int axis = 1) : radius_(radius), height_(height), axis_(axis) {}
 
   float radius() const { return radius_; }
-  void setRadius(float radius);
+  void setRadius(float radius) { changeShape(radius_, radius); }
   float height() const { return height_; }
-  void setHeight(float height);
+  void setHeight(float height) { changeShape(height_, height); }
   int axis() const { return axis_; }
-  void setAxis(int axis);
+  void setAxis(int axis) { changeShape(axis_, axis); }
   const glm::vec3& center() const { return center_; }
-  void setCenter(const glm::vec3& center);
+  void setCenter(const glm::vec3& center) { changeShape(center_, center); }
 
   ColliderShape shape() const override;
 

@@ -121,21 +121,6 @@ struct CharacterMover::Sweeper {
   }
 };
 
-void CharacterMover::setRadius(float radius) {
-  radius_ = radius;
-  shapeChanged();
-}
-
-void CharacterMover::setHeight(float height) {
-  height_ = height;
-  shapeChanged();
-}
-
-void CharacterMover::setCenter(const glm::vec3& center) {
-  center_ = center;
-  shapeChanged();
-}
-
 ColliderShape CharacterMover::shape() const {
   ColliderShape s;
   s.kind = ColliderShape::Kind::Capsule;

@@ -18,12 +18,12 @@ class CharacterMover : public Collider {
   CharacterMover(float radius, float height) : radius_(radius), height_(height) {}
 
   float radius() const { return radius_; }
-  void setRadius(float radius);
+  void setRadius(float radius) { changeShape(radius_, radius); }
   float height() const { return height_; }  // end to end, caps included
-  void setHeight(float height);
+  void setHeight(float height) { changeShape(height_, height); }
   // Local offset of the capsule's middle from the object's origin.
   const glm::vec3& center() const { return center_; }
-  void setCenter(const glm::vec3& center);
+  void setCenter(const glm::vec3& center) { changeShape(center_, center); }
 
   float stepOffset = 0.3f;   // m
   float slopeLimit = 45.f;   // degrees

@@ -40,8 +40,14 @@ class Collider : public Component {
   void onDestroyed() override;
 
  protected:
-  // Subclasses call this when a number of their shape changes.
+  // Subclasses call this when a number of their shape changes...
   void shapeChanged();
+  // ... or set the number through this.
+  template <class T>
+  void changeShape(T& field, const T& value) {
+    field = value;
+    shapeChanged();
+  }
   // A solid collider joins its body's shape; mesh colliders and the character mover
   // keep a shape of their own that follows their object.
   virtual bool joinsBody() const { return true; }

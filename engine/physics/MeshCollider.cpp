@@ -2,11 +2,6 @@
 
 namespace engine {
 
-void MeshCollider::setMesh(std::shared_ptr<const TriangleMesh> mesh) {
-  mesh_ = std::move(mesh);
-  shapeChanged();
-}
-
 ColliderShape MeshCollider::shape() const {
   ColliderShape s;
   s.kind = ColliderShape::Kind::Mesh;

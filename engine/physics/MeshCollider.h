@@ -14,7 +14,7 @@ class MeshCollider : public Collider {
   explicit MeshCollider(std::shared_ptr<const TriangleMesh> mesh) : mesh_(std::move(mesh)) {}
 
   const std::shared_ptr<const TriangleMesh>& mesh() const { return mesh_; }
-  void setMesh(std::shared_ptr<const TriangleMesh> mesh);
+  void setMesh(std::shared_ptr<const TriangleMesh> mesh) { changeShape(mesh_, mesh); }
 
   ColliderShape shape() const override;
 

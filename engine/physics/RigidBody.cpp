@@ -124,15 +124,7 @@ float RigidBody::effectiveMass(const glm::vec3& p, const glm::vec3& direction) c
   return denominator > 0.f ? 1.f / denominator : 0.f;
 }
 
-void RigidBody::addForce(const glm::vec3& force, ForceMode mode) {
-  if (!entry_ || kinematic_) return;
-  btRigidBody& rb = *entry_->rb;
-  if (mode == ForceMode::Impulse)
-    rb.applyCentralImpulse(toBt(force));
-  else
-    rb.applyCentralForce(toBt(force));
-  rb.activate(true);
-}
+void RigidBody::addForce(const glm::vec3& force, ForceMode mode) { addForceAtPosition(force, worldCenterOfMass(), mode); }
 
 void RigidBody::addForceAtPosition(const glm::vec3& force, const glm::vec3& p, ForceMode mode) {
   if (!entry_ || kinematic_) return;

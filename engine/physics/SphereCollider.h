@@ -10,9 +10,9 @@ class SphereCollider : public Collider {
   explicit SphereCollider(float radius, const glm::vec3& center = glm::vec3(0.f)) : radius_(radius), center_(center) {}
 
   float radius() const { return radius_; }
-  void setRadius(float radius);
+  void setRadius(float radius) { changeShape(radius_, radius); }
   const glm::vec3& center() const { return center_; }
-  void setCenter(const glm::vec3& center);
+  void setCenter(const glm::vec3& center) { changeShape(center_, center); }
 
   ColliderShape shape() const override;
 

@@ -183,12 +183,14 @@ void WorldImpl::addCollider(Collider& c) {
   e.slot = colliders_.size();
   c.entry_ = &e;
   colliders_.push_back(std::move(owned));
-  if (!buildCollider(e, nearestBody(c.object()))) {
-    c.entry_ = nullptr;
-    const std::size_t slot = e.slot;
-    swapRemove(colliders_, slot);
-    if (slot < colliders_.size()) colliders_[slot]->slot = slot;
-  }
+  if (!buildCollider(e, nearestBody(c.object()))) dropEntry(e);
+}
+
+void WorldImpl::dropEntry(ColliderEntry& e) {
+  e.collider->entry_ = nullptr;
+  const std::size_t slot = e.slot;
+  swapRemove(colliders_, slot);  // deletes the entry
+  if (slot < colliders_.size()) colliders_[slot]->slot = slot;
 }
 
 bool WorldImpl::buildCollider(ColliderEntry& e, BodyEntry* body) {
@@ -272,14 +274,15 @@ void WorldImpl::removeOwnObject(ColliderEntry& e) {
 void WorldImpl::removeCollider(Collider& c) {
   ColliderEntry* e = c.entry_;
   if (!e) return;
-  if (e->childIndex >= 0)
-    detachChild(*e);
+  takeOut(*e);
+  dropEntry(*e);
+}
+
+void WorldImpl::takeOut(ColliderEntry& e) {
+  if (e.childIndex >= 0)
+    detachChild(e);
   else
-    removeOwnObject(*e);
-  c.entry_ = nullptr;
-  const std::size_t slot = e->slot;
-  swapRemove(colliders_, slot);  // deletes the entry
-  if (slot < colliders_.size()) colliders_[slot]->slot = slot;
+    removeOwnObject(e);
 }
 
 void WorldImpl::forgetCollider(Collider& c) {
@@ -299,16 +302,8 @@ void WorldImpl::rebuildCollider(Collider& c) {
   }
   // Same collider, same pairs: only its shape is built again.
   BodyEntry* body = e->body;
-  if (e->childIndex >= 0)
-    detachChild(*e);
-  else
-    removeOwnObject(*e);
-  if (!buildCollider(*e, body)) {
-    c.entry_ = nullptr;
-    const std::size_t slot = e->slot;
-    swapRemove(colliders_, slot);
-    if (slot < colliders_.size()) colliders_[slot]->slot = slot;
-  }
+  takeOut(*e);
+  if (!buildCollider(*e, body)) dropEntry(*e);
 }
 
 bool WorldImpl::syncPose(ColliderEntry& e) {
@@ -343,15 +338,14 @@ void WorldImpl::rehome(const std::vector<Collider*>& colliders) {
 }
 
 void WorldImpl::rebuildQueued() {
-  // Taken first: rebuilding may queue nothing new, but never iterate what changes.
+  // Taken out first: never iterate what the work may change.
   std::vector<Collider*> queue;
   queue.swap(rebuildQueue_);
-  for (Collider* c : queue) {
-    removeCollider(*c);
-    if (c->isActive()) addCollider(*c);
+  rehome(queue);
+  if (rebuildQueue_.empty()) {
+    queue.clear();
+    rebuildQueue_.swap(queue);  // keep the capacity
   }
-  queue.clear();
-  queue.swap(rebuildQueue_);  // keep the capacity
 }
 
 // ---- bodies -------------------------------------------------------------------------

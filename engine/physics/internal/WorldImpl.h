@@ -76,6 +76,8 @@ class WorldImpl {
   void detachChild(ColliderEntry& e);
   void addOwnObject(ColliderEntry& e, const Pose& shapePose);
   void removeOwnObject(ColliderEntry& e);
+  void takeOut(ColliderEntry& e);   // out of Bullet, entry kept
+  void dropEntry(ColliderEntry& e); // the entry goes
   void rehome(const std::vector<Collider*>& colliders);
   void updateActivation(BodyEntry& e);
   void refreshProxy(btCollisionObject& o);

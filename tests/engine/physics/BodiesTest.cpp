@@ -80,6 +80,20 @@ TEST_F(Bodies, MovingADynamicBodysObjectByHandTeleportsIt) {
   EXPECT_NEAR(height(box), 0.5f, 0.02f) << "it fell from where it was put";
 }
 
+TEST_F(Bodies, MoveRotationTurnsADynamicBodyAtOnceAndKeepsItsMotion) {
+  SceneObject& box = makeBox("Box", {0.f, 20.f, 0.f});
+  RigidBody& body = bodyOf(box);
+  body.setUseGravity(false);
+  body.setVelocity({0.f, 0.f, 2.f});
+  simulate(0.2);
+  const glm::quat turned = glm::angleAxis(glm::radians(30.f), glm::vec3(0, 0, 1));
+  body.moveRotation(turned);
+  EXPECT_NEAR(glm::dot(box.transform().rotation(), turned), 1.f, 1e-5f);
+  simulate(0.5);
+  EXPECT_NEAR(std::fabs(glm::dot(box.transform().rotation(), turned)), 1.f, 1e-4f) << "it stays turned";
+  EXPECT_NEAR(body.velocity().z, 2.f, 1e-3f);
+}
+
 TEST_F(Bodies, CollidersOnChildObjectsArePartOfTheBody) {
   makeFloor();
   SceneObject& root = SceneObject::create("Root");

@@ -184,6 +184,18 @@ TEST_F(Mover, RadiusAndHeightChangeAtRunTimeAndDisablingTakesItOut) {
   EXPECT_EQ(mover.move({0.f, -0.1f, 0.f}) & CharacterMover::Below, 0u) << "and moves, falling";
 }
 
+TEST_F(Mover, IsPushedOutOfWhatMovesIntoIt) {
+  makeFloor();
+  Walker& walker = makeCharacter({0.f, 0.05f, 0.f});
+  simulate(0.2);
+  SceneObject& door = makeBox("Door", {0.f, 1.f, 2.f}, {4.f, 2.f, 1.f});
+  bodyOf(door).setKinematic(true);
+  door.transform().setPosition({0.f, 1.f, 0.6f});  // its face now 0.3 into the capsule
+  simulate(0.2);
+  EXPECT_NEAR(feet(walker).z, 0.1f - 0.4f, 0.03f) << "out in front of the face";
+  EXPECT_TRUE(moverOf(walker).isGrounded());
+}
+
 TEST_F(Mover, EntersTriggerVolumes) {
   makeFloor();
   makeTrigger("Star", {0.f, 1.f, 3.f}, {1.f, 1.f, 1.f}, "Star");

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -131,6 +138,94 @@ TEST_F(LayersAndRays, TriggersObeyTheMatrixToo) {
   world.ignoreLayerCollision(3, 4, false);
   simulate(0.1);
   EXPECT_EQ(log.lines, std::vector<std::string>{"enter:Ball"});
+}
+
+struct ShapeCase {
+  const char* what;
+  void (*make)(SceneObject&);
+  float distance;   // from the ray's start, straight down from (0.3, 10, 0)
+  glm::vec3 normal;
+};
+
+class RayShapes : public LayersAndRays, public ::testing::WithParamInterface<ShapeCase> {};
+
+// Each kind of collider, its object turned and moved, hit from above: the point and normal
+// come out to the millimetre.
+TEST_P(RayShapes, ARayMeetsEachShapeWhereItIs) {
+  const ShapeCase& c = GetParam();
+  SceneObject& o = SceneObject::create("Shape");
+  o.transform().setPosition({0.f, 2.f, 0.f});
+  c.make(o);
+  RaycastHit hit;
+  ASSERT_TRUE(world.raycast({0.3f, 10.f, 0.f}, {0.f, -1.f, 0.f}, hit)) << c.what;
+  EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.what;
+  EXPECT_NEAR(hit.point.y, 10.f - c.distance, 1e-3f) << c.what;
+  EXPECT_NEAR(glm::length(hit.normal - c.normal), 0.f, 1e-3f) << c.what;
+  EXPECT_EQ(&hit.collider->object(), &o);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, RayShapes,
+    ::testing::Values(
+        // Top face at y = 3.
+        ShapeCase{"box", [](SceneObject& o) { o.add<engine::BoxCollider>(glm::vec3(2.f)); }, 7.f, {0.f, 1.f, 0.f}},
+        // Turned 90° about z, the 4 × 1 box stands 4 high: top at 4.
+        ShapeCase{"turned box",
+                  [](SceneObject& o) {
+                    o.transform().setRotation(glm::angleAxis(glm::radians(90.f), glm::vec3(0, 0, 1)));
+                    o.add<engine::BoxCollider>(glm::vec3(4.f, 1.f, 1.f));
+                  },
+                  6.f, {0.f, 1.f, 0.f}},
+        // Radius 1 about (0, 2, 0), met 0.3 off its middle.
+        ShapeCase{"sphere", [](SceneObject& o) { o.add<engine::SphereCollider>(1.f); }, 8.f - std::sqrt(1.f - 0.09f),
+                  {0.3f, std::sqrt(1.f - 0.09f), 0.f}},
+        // Upright, 4 high, radius 0.5: its top cap's peak at 4, met 0.3 off the axis.
+        ShapeCase{"capsule", [](SceneObject& o) { o.add<engine::CapsuleCollider>(0.5f, 4.f); },
+                  10.f - (3.5f + std::sqrt(0.25f - 0.09f)), {0.6f, std::sqrt(1.f - 0.36f), 0.f}},
+        // Lying along x: its cylinder's top at 2.5.
+        ShapeCase{"lying capsule", [](SceneObject& o) { o.add<engine::CapsuleCollider>(0.5f, 4.f, 0); }, 7.5f,
+                  {0.f, 1.f, 0.f}},
+        // A ramp of triangles rising along +z, its surface at y = 2 over the ray.
+        ShapeCase{"mesh",
+                  [](SceneObject& o) {
+                    auto m = std::make_shared<engine::TriangleMesh>();
+                    m->vertices = {{-2.f, 0.f, -2.f}, {2.f, 0.f, -2.f}, {-2.f, 0.f, 2.f}, {2.f, 0.f, 2.f}};
+                    m->indices = {0, 2, 1, 1, 2, 3};
+                    o.add<engine::MeshCollider>(m);
+                  },
+                  8.f, {0.f, 1.f, 0.f}}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(LayersAndRays, ARayStartingInsideAColliderPassesOutOfIt) {
+  makeBox("Around", {0.f, 0.f, 0.f}, glm::vec3(2.f), 0.f);
+  makeBox("Ahead", {0.f, 0.f, 5.f}, glm::vec3(1.f), 0.f);
+  RaycastHit hit;
+  ASSERT_TRUE(world.raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, hit));
+  EXPECT_EQ(hit.collider->object().name(), "Ahead");
+}
+
+TEST_F(LayersAndRays, BrokenMeshesAndBadLayersAreReportedAndSurvived) {
+  std::vector<std::string> reports;
+  const int sink = engine::Log::addSink([&](engine::LogLevel, std::string_view t) { reports.emplace_back(t); });
+  auto bad = std::make_shared<engine::TriangleMesh>();
+  bad->vertices = {{0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}};
+  bad->indices = {0, 1, 2};
+  SceneObject& ramp = SceneObject::create("BrokenRamp");
+  auto& mesh = ramp.add<engine::MeshCollider>(bad);
+  EXPECT_FALSE(mesh.inWorld());
+  SceneObject& odd = SceneObject::create("OddLayer");
+  odd.setLayer(40);
+  odd.add<engine::BoxCollider>();
+  engine::Log::removeSink(sink);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_NE(reports[0].find("'BrokenRamp'"), std::string::npos) << reports[0];
+  EXPECT_NE(reports[0].find("index 2"), std::string::npos) << reports[0];
+  EXPECT_NE(reports[1].find("layer 40"), std::string::npos) << reports[1];
+  // Mended, the mesh joins the world.
+  bad->vertices.push_back({0.f, 0.f, 1.f});
+  mesh.setMesh(bad);
+  EXPECT_TRUE(mesh.inWorld());
+  simulate(0.1);
 }
 
 }  // namespace

@@ -25,6 +25,18 @@ void Cart::brake(float torque) {
   for (auto* w : wheels) w->brakeTorque = torque;
 }
 
+engine::WheelCollider& PhysicsFixture::addWheel(SceneObject& vehicle, const std::string& name, const glm::vec3& at,
+                                                const WheelSpec& spec) {
+  SceneObject& w = SceneObject::create(name, &vehicle);
+  w.transform().setLocalPosition(at);
+  auto& wheel = w.add<engine::WheelCollider>();
+  wheel.radius = spec.radius;
+  wheel.mass = spec.mass;
+  wheel.suspensionDistance = spec.travel;
+  wheel.suspensionSpring = spec.spring;
+  return wheel;
+}
+
 PhysicsFixture::PhysicsFixture() : world(engine.addModule<engine::PhysicsWorld>()) {}
 
 void PhysicsFixture::simulateSteps(int steps) { runFrames(steps, engine::Time::kPhysicsStep); }
@@ -72,16 +84,8 @@ Cart PhysicsFixture::makeCart(const glm::vec3& position, float mass) {
   cart.body = &cart.root->add<engine::RigidBody>();
   cart.body->setMass(mass);
   const glm::vec3 spots[] = {{-0.7f, 0.f, 1.f}, {0.7f, 0.f, 1.f}, {-0.7f, 0.f, -1.f}, {0.7f, 0.f, -1.f}};
-  for (int i = 0; i < 4; ++i) {
-    SceneObject& w = SceneObject::create("Wheel" + std::to_string(i), cart.root);
-    w.transform().setLocalPosition(spots[i]);
-    auto& wheel = w.add<engine::WheelCollider>();
-    wheel.radius = 0.35f;
-    wheel.mass = 20.f;
-    wheel.suspensionDistance = 0.3f;
-    wheel.suspensionSpring = {35000.f, 4500.f, 0.5f};
-    cart.wheels[std::size_t(i)] = &wheel;
-  }
+  for (std::size_t i = 0; i < 4; ++i)
+    cart.wheels[i] = &addWheel(*cart.root, "Wheel" + std::to_string(i), spots[i], {0.35f, 20.f, 0.3f, {35000.f, 4500.f, 0.5f}});
   return cart;
 }
 
@@ -94,20 +98,10 @@ Bike PhysicsFixture::makeBike(const glm::vec3& position, float mass) {
   bike.body->setMass(mass);
   bike.body->setConstraints(engine::BodyConstraints::FreezeRotationZ);
   bike.body->setCenterOfMass({0.f, -0.2f, 0.f});
-  const float spots[] = {0.75f, -0.75f};
-  for (int i = 0; i < 2; ++i) {
-    SceneObject& w = SceneObject::create(i == 0 ? "FrontWheel" : "BackWheel", bike.root);
-    w.setLayer(11);
-    w.transform().setLocalPosition({0.f, 0.f, spots[i]});
-    auto& wheel = w.add<engine::WheelCollider>();
-    wheel.radius = 0.3f;
-    wheel.mass = 1000.f;
-    wheel.suspensionDistance = 0.2f;
-    wheel.suspensionSpring = {35000.f, 4000.f, 0.5f};
-    wheel.forwardFriction = {0.4f, 1.f, 0.8f, 0.5f, 1.f};
-    wheel.sidewaysFriction = {0.2f, 1.f, 0.5f, 0.75f, 1.f};
-    bike.wheels[std::size_t(i)] = &wheel;
-  }
+  const WheelSpec heavy{0.3f, 1000.f, 0.2f, {35000.f, 4000.f, 0.5f}};
+  bike.wheels[0] = &addWheel(*bike.root, "FrontWheel", {0.f, 0.f, 0.75f}, heavy);
+  bike.wheels[1] = &addWheel(*bike.root, "BackWheel", {0.f, 0.f, -0.75f}, heavy);
+  for (auto* w : bike.wheels) w->object().setLayer(11);
   return bike;
 }
 
