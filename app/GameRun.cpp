@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameDriver.h"
 #include "engine/script/ScriptRunner.h"
@@ -69,6 +70,7 @@ int runGame(const RunOptions& o) {
   store.emplace(engine.device().dataDirectory());
   engine::SettingsStore::install(&*store);
 
+  engine.addModule<engine::PhysicsWorld>();
   game::defineScenes(engine.scenes(), engine.templates());
   engine.addModule<tween::TweenSystem>(engine.time());
 
