@@ -114,13 +114,13 @@ MeshData sphere() {
     const float lat = (v - 0.5f) * kPi;
     return onCircle(u, 0.5f * std::cos(lat), 0.5f * std::sin(lat));
   };
-  b.grid(16, 24, at, [&](float u, float v) { return at(u, v); });
+  b.grid(10, 16, at, [&](float u, float v) { return at(u, v); });
   return b.take();
 }
 
 MeshData cylinder() {
   MeshBuilder b;
-  constexpr int kSegments = 24;
+  constexpr int kSegments = 16;
   b.grid(1, kSegments, [](float u, float v) { return onCircle(u, 0.5f, v - 0.5f); },
          [](float u, float) { return onCircle(u, 1.f, 0.f); });
   disc(b, 0.5f, 0.5f, {0, 1, 0}, kSegments);
@@ -130,11 +130,11 @@ MeshData cylinder() {
 
 MeshData capsule() {
   MeshBuilder b;
-  constexpr int kSegments = 24;
+  constexpr int kSegments = 16;
   // Half spheres of radius 0.5 centred at y = -0.5 and 0.5, joined by a straight part.
   auto half = [&](float centreY, float latFrom, float latTo) {
     auto lat = [=](float v) { return latFrom + (latTo - latFrom) * v; };
-    b.grid(8, kSegments,
+    b.grid(4, kSegments,
            [=](float u, float v) { return onCircle(u, 0.5f * std::cos(lat(v)), 0.5f * std::sin(lat(v)) + centreY); },
            [=](float u, float v) { return onCircle(u, std::cos(lat(v)), std::sin(lat(v))); });
   };
@@ -163,7 +163,7 @@ MeshData torus() {
     const float a = v * 2.f * kPi;
     return out * std::cos(a) + glm::vec3(0, 0, 1) * std::sin(a);
   };
-  b.grid(12, 36, [&](float u, float v) { return centre(u) + normal(u, v) * kMinor; }, normal);
+  b.grid(8, 24, [&](float u, float v) { return centre(u) + normal(u, v) * kMinor; }, normal);
   return b.take();
 }
 

@@ -82,7 +82,7 @@ RenderStats SceneRenderer::draw(const SceneRuntime& runtime, glm::ivec2 viewport
     const gl::LightSet lights = gl::LightSet::gather(runtime.findComponents<Light>(), view.cameraPosition);
     impl_->meshes->drawOpaque(view, lights, runtime.findComponents<MeshRenderer>(), *impl_->textures, stats);
     impl_->sky->draw(view, stats);
-    impl_->meshes->drawTransparent(view, *impl_->textures, stats);
+    impl_->meshes->drawTransparent(view, lights, *impl_->textures, stats);
     impl_->particles->draw(view, runtime.findComponents<ParticleEmitter>(), stats);
   }
 

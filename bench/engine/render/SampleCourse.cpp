@@ -99,10 +99,10 @@ SampleCourseCounts buildSampleCourse() {
     auto& e = dust.add<engine::ParticleEmitter>();
     e.rate = 25.f;
     e.startLifetime = 2.f;
-    e.startSize = 0.6f;
+    e.startSize = 0.4f;
     e.startSpeed = 1.5f;
     e.spreadAngle = 35.f;
-    e.growth = 2.5f;
+    e.growth = 2.f;
     e.startColor = {0.78f, 0.7f, 0.55f, 0.7f};
     ++b.counts.emitters;
   }

@@ -23,6 +23,10 @@ struct FrameView {
   glm::ivec2 viewport{0};
   const Environment* environment = nullptr;
   int qualityLevel = 2;
+
+  // Fog as a ramp over the distance in front of the camera: clamp(d * x + y, 0, 1) is
+  // 0 at the fog's start and 1 at its end; (0, 0) when the scene has no fog.
+  glm::vec2 fogRamp() const;
 };
 
 }  // namespace engine::gl

@@ -35,4 +35,8 @@ void GlMesh::draw() const {
   glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
 }
 
+void GlMesh::drawInstanced(GLsizei count) const {
+  glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, count);
+}
+
 }  // namespace engine::gl

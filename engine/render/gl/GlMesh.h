@@ -7,7 +7,7 @@
 namespace engine::gl {
 
 // A mesh uploaded once: positions, normals and texture coordinates at attribute
-// locations 0, 1 and 2, drawn as indexed triangles.
+// locations 0, 1 and 2, drawn as indexed triangles, alone or as many instances.
 class GlMesh {
  public:
   explicit GlMesh(const MeshData& data);
@@ -16,6 +16,10 @@ class GlMesh {
   ~GlMesh();
 
   void draw() const;
+  // Binds its vertex array, so the caller can point the per-instance attributes.
+  void bind() const { glBindVertexArray(vao_); }
+  // Draws `count` copies; its vertex array must be bound.
+  void drawInstanced(GLsizei count) const;
   GLsizei indexCount() const { return count_; }
   float boundingRadius() const { return radius_; }
 

@@ -3,93 +3,116 @@
 // GLSL 3.30 sources of the renderer's programs.
 namespace engine::gl {
 
-inline constexpr const char* kMeshVertex = R"(#version 330 core
+// The mesh program, drawn instanced: one draw per shape and texture. The software
+// rasteriser runs every branch of a shader and pays for every pixel, so the costly parts
+// are chosen when the program is built and the point lights are summed per vertex:
+//   POINT_LIGHTS  how many point lights it adds up (0, 2, 4 or 8)
+//   SPECULAR      the sun's highlights (quality 1 and up)
+inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in mat3 iNormalMatrix;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec3 iEmission;
+layout(location = 12) in vec4 iUvTransform;  // xy: tiling, zw: offset
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
-uniform vec4 uUvTransform;  // xy: tiling, zw: offset
-out vec3 vWorld;
+uniform vec4 uCameraForward;  // xyz: the camera's forward axis, w: -dot(forward, position)
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;
+#if POINT_LIGHTS > 0
+uniform vec4 uPointPosition[POINT_LIGHTS];  // xyz, 1 / range^2
+uniform vec3 uPointColor[POINT_LIGHTS];     // colour x intensity (black for unused ones)
+#endif
 out vec3 vNormal;
 out vec2 vUv;
+out float vDepth;  // distance in front of the camera: linear across a triangle, unlike the radial one
+out vec3 vLight;   // ambient and point lights
+#ifdef SPECULAR
+out vec3 vHalf;    // halfway between the way to the eye and the way to the sun
+#endif
+flat out vec4 vColor;
+flat out vec3 vEmission;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  vec4 world = iModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(iNormalMatrix * aNormal);
+  vNormal = n;
+#ifdef SPECULAR
+  vHalf = normalize(uCameraPosition - world.xyz) - uSunDirection;
+#endif
+  vUv = aUv * iUvTransform.xy + iUvTransform.zw;
+  vDepth = dot(uCameraForward.xyz, world.xyz) + uCameraForward.w;
+  vec3 light = uAmbient;
+#if POINT_LIGHTS > 0
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
+    vec3 d = uPointPosition[i].xyz - world.xyz;
+    float dist2 = dot(d, d);
+    float fall = max(1.0 - dist2 * uPointPosition[i].w, 0.0);
+    light += uPointColor[i] * (max(dot(n, d), 0.0) * inversesqrt(dist2 + 1e-6) * fall * fall);
+  }
+#endif
+  vLight = light;
+  vColor = iColor;
+  vEmission = iEmission;
   gl_Position = uViewProj * world;
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(#version 330 core
-const int kMaxPointLights = 8;
-in vec3 vWorld;
+inline constexpr const char* kMeshFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
-uniform vec4 uColor;
+in float vDepth;
+in vec3 vLight;
+#ifdef SPECULAR
+in vec3 vHalf;
+#endif
+flat in vec4 vColor;
+flat in vec3 vEmission;
 uniform sampler2D uTexture;
-uniform vec3 uEmission;
-uniform vec3 uAmbient;
 uniform vec3 uSunDirection;  // the way the sunlight travels
 uniform vec3 uSunColor;      // colour x intensity
-uniform int uPointCount;
-uniform vec4 uPointPosition[kMaxPointLights];  // xyz, range
-uniform vec3 uPointColor[kMaxPointLights];     // colour x intensity
-uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec3 uFog;  // start, end, on
-uniform float uSpecular;
+uniform vec2 uFog;  // fog = clamp(depth * x + y, 0, 1)
 out vec4 oColor;
 void main() {
-  vec4 albedo = uColor * texture(uTexture, vUv);
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 toEye = normalize(uCameraPosition - vWorld);
+  vec4 albedo = vColor * texture(uTexture, vUv);
+  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
   float sun = max(dot(n, -uSunDirection), 0.0);
-  vec3 light = uAmbient + uSunColor * sun;
-  vec3 shine = vec3(0.0);
-  if (uSpecular > 0.0 && sun > 0.0)
-    shine = uSunColor * pow(max(dot(n, normalize(toEye - uSunDirection)), 0.0), 32.0) * uSpecular;
-  for (int i = 0; i < uPointCount; ++i) {
-    vec3 d = uPointPosition[i].xyz - vWorld;
-    float dist2 = dot(d, d);
-    float range = uPointPosition[i].w;
-    float fall = clamp(1.0 - dist2 / (range * range), 0.0, 1.0);
-    light += uPointColor[i] * max(dot(n, d * inversesqrt(max(dist2, 1e-6))), 0.0) * fall * fall;
-  }
-  vec3 c = albedo.rgb * light + shine + uEmission;
-  if (uFog.z > 0.5) {
-    float f = clamp((length(vWorld - uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
-    c = mix(c, uFogColor, f);
-  }
-  oColor = vec4(c, albedo.a);
+  vec3 c = albedo.rgb * (vLight + uSunColor * sun) + vEmission;
+#ifdef SPECULAR
+  float h = max(dot(n, normalize(vHalf)), 0.0);
+  h *= h; h *= h; h *= h; h *= h; h *= h;  // to the 32nd power
+  c += uSunColor * (h * 0.35 * step(0.001, sun));
+#endif
+  oColor = vec4(mix(c, uFogColor, clamp(vDepth * uFog.x + uFog.y, 0.0, 1.0)), albedo.a);
 }
 )";
 
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec3 uCameraPosition;
+out vec3 vDirection;
 void main() {
-  // One triangle over the whole screen, at the far plane.
+  // One triangle over the whole screen, at the far plane. The far plane's points are an
+  // affine function of the screen position, so the view direction interpolates exactly.
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
+  vDirection = far.xyz / far.w - uCameraPosition;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
-uniform vec3 uCameraPosition;
+in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 out vec4 oColor;
 void main() {
-  vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
-  vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.6)) : mix(uHorizon, uGround, clamp(-dir.y * 6.0, 0.0, 1.0));
+  float up = normalize(vDirection).y;
+  vec3 c = up >= 0.0 ? mix(uHorizon, uTop, sqrt(up)) : mix(uHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
   oColor = vec4(c, 1.0);
 }
 )";
@@ -99,34 +122,29 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
+uniform vec4 uCameraForward;
+uniform vec2 uFog;
 out vec2 vUv;
 out vec4 vColor;
-out vec3 vWorld;
+out float vFog;
 void main() {
-  vUv = aUv;
+  vUv = aUv * 2.0 - 1.0;
   vColor = aColor;
-  vWorld = aPosition;
+  vFog = clamp((dot(uCameraForward.xyz, aPosition) + uCameraForward.w) * uFog.x + uFog.y, 0.0, 1.0);
   gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
 
 inline constexpr const char* kParticleFragment = R"(#version 330 core
-in vec2 vUv;
+in vec2 vUv;  // -1..1 across the sprite
 in vec4 vColor;
-in vec3 vWorld;
-uniform vec3 uCameraPosition;
+in float vFog;
 uniform vec3 uFogColor;
-uniform vec3 uFog;
 out vec4 oColor;
 void main() {
-  float a = vColor.a * (1.0 - smoothstep(0.4, 1.0, length(vUv * 2.0 - 1.0)));
-  if (a <= 0.004) discard;
-  vec3 c = vColor.rgb;
-  if (uFog.z > 0.5) {
-    float f = clamp((length(vWorld - uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
-    c = mix(c, uFogColor, f);
-  }
-  oColor = vec4(c, a);
+  // A soft round spot: full inside half the radius, fading to nothing at the edge.
+  float a = vColor.a * clamp(2.0 - 2.0 * dot(vUv, vUv), 0.0, 1.0);
+  oColor = vec4(mix(vColor.rgb, uFogColor, vFog), a);
 }
 )";
 

@@ -28,7 +28,7 @@ LightSet LightSet::gather(const std::vector<Light*>& lights, const glm::vec3& ca
   std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [dist, l] : points) {
     if (set.pointCount == kMaxPointLights) break;
-    set.pointPosition[std::size_t(set.pointCount)] = glm::vec4(l->transform().position(), l->range);
+    set.pointPosition[std::size_t(set.pointCount)] = glm::vec4(l->transform().position(), 1.f / (l->range * l->range));
     set.pointColor[std::size_t(set.pointCount)] = l->color * l->intensity;
     ++set.pointCount;
   }

@@ -19,7 +19,7 @@ struct LightSet {
   glm::vec3 sunDirection{0.f, -1.f, 0.f};  // the way the light travels
   glm::vec3 sunColor{0.f};                 // colour x intensity; black without a sun
   int pointCount = 0;
-  std::array<glm::vec4, kMaxPointLights> pointPosition{};  // xyz, range
+  std::array<glm::vec4, kMaxPointLights> pointPosition{};  // xyz, 1 / range^2
   std::array<glm::vec3, kMaxPointLights> pointColor{};
 
   static LightSet gather(const std::vector<Light*>& lights, const glm::vec3& cameraPosition);

@@ -20,7 +20,7 @@ Result<std::unique_ptr<ParticlePass>> ParticlePass::create() {
 ParticlePass::ParticlePass(GlProgram program)
     : program_(std::move(program)),
       viewProj_(program_.uniform("uViewProj")),
-      cameraPosition_(program_.uniform("uCameraPosition")),
+      cameraForward_(program_.uniform("uCameraForward")),
       fogColor_(program_.uniform("uFogColor")),
       fog_(program_.uniform("uFog")),
       stream_(sizeof(Vertex), {{0, 3, offsetof(Vertex, position)}, {1, 2, offsetof(Vertex, uv)}, {2, 4, offsetof(Vertex, color)}}) {}
@@ -55,9 +55,11 @@ void ParticlePass::draw(const FrameView& view, const std::vector<ParticleEmitter
   const Environment& env = *view.environment;
   program_.use();
   glUniformMatrix4fv(viewProj_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-  glUniform3fv(cameraPosition_, 1, glm::value_ptr(view.cameraPosition));
+  glUniform4f(cameraForward_, view.cameraForward.x, view.cameraForward.y, view.cameraForward.z,
+              -glm::dot(view.cameraForward, view.cameraPosition));
   glUniform3fv(fogColor_, 1, glm::value_ptr(env.fogColor));
-  glUniform3f(fog_, env.fogStart, env.fogEnd, env.fog ? 1.f : 0.f);
+  const glm::vec2 fog = view.fogRamp();
+  glUniform2f(fog_, fog.x, fog.y);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);

@@ -38,7 +38,7 @@ class ParticlePass {
   explicit ParticlePass(GlProgram program);
 
   GlProgram program_;
-  GLint viewProj_, cameraPosition_, fogColor_, fog_;
+  GLint viewProj_, cameraForward_, fogColor_, fog_;
   GlStream stream_;
   std::vector<Sprite> sprites_;
   std::vector<Vertex> vertices_;
