@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "engine/core/Log.h"
+#include "engine/input/InputDevices.h"
+#include "engine/render/RenderModule.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameDriver.h"
 #include "engine/script/ScriptRunner.h"
@@ -25,14 +27,30 @@ bool hasDisplay() {
 }  // namespace
 
 int runGame(const RunOptions& o) {
-  // Until the renderer exists every run is headless; a display only changes the note.
-  const bool headless = true;
-  if (!o.headless)
-    std::fprintf(stderr, "%s\n", hasDisplay() ? "stuntrider: this build has no window yet; running headless"
-                                              : "stuntrider: no display; running headless");
-
   engine::Engine engine(o.seed.value_or(0));
   if (!o.dataDir.empty()) engine.device().setDataDirectory(o.dataDir);
+
+  // The window (or offscreen surface) comes first among the modules: its events are in
+  // before the script's turn, and the input devices work out the axes after both.
+  engine::RenderMode mode = o.render.empty() ? (hasDisplay() ? engine::RenderMode::Window : engine::RenderMode::None)
+                                             : engine::renderModeFromName(o.render).value_or(engine::RenderMode::None);
+  engine::RenderModule* renderer = nullptr;
+  if (mode != engine::RenderMode::None) {
+    engine::Window::Options window;
+    window.mode = mode;
+    auto installed = engine::RenderModule::install(engine, window);
+    if (installed) {
+      renderer = installed.value();
+    } else if (!o.render.empty()) {
+      std::fprintf(stderr, "stuntrider: --render %s: %s\n", o.render.c_str(), installed.error().c_str());
+      return 1;
+    } else {
+      std::fprintf(stderr, "stuntrider: no window (%s); running headless\n", installed.error().c_str());
+      mode = engine::RenderMode::None;
+    }
+  }
+  // Without a picture to show there is no point in real time: the virtual clock runs.
+  const bool headless = o.headless || mode == engine::RenderMode::None;
 
   if (!o.clock.empty()) {
     auto start = engine::parseIsoTime(o.clock);
@@ -63,6 +81,7 @@ int runGame(const RunOptions& o) {
   if (!o.script.empty()) {
     auto script = engine::Script::load(o.script);
     runner = &engine.addModule<engine::ScriptRunner>(engine);
+    if (renderer) renderer->addScriptCommands(*runner);
     auto loaded = script ? runner->load(std::move(script.value())) : engine::Result<bool>::failure(script.error());
     if (!loaded) {
       std::fprintf(stderr, "stuntrider: %s\n", loaded.error().c_str());
@@ -71,13 +90,19 @@ int runGame(const RunOptions& o) {
     }
   }
 
+  engine.addModule<engine::InputDevices>(engine.input());
+
   if (!engine.start(0)) {
     engine::Log::removeSink(logSink);
     return 1;
   }
   engine::RunLimits limits;
-  limits.maxGameSeconds = o.seconds > 0 ? o.seconds : (runner ? 0 : kDemoSeconds);
-  const int code = engine::runHeadless(engine, o.frameTime, limits);
+  // A headless run without a script shows the launch and stops; a window runs until closed.
+  limits.maxGameSeconds = o.seconds > 0 ? o.seconds : (runner || !headless ? 0 : kDemoSeconds);
+  constexpr float kTargetFps = 60.f;
+  const int code = headless ? engine::runHeadless(engine, o.frameTime, limits)
+                            : engine::runRealtime(engine, kTargetFps, limits,
+                                                  [renderer] { return renderer && renderer->lastPresentWaited(); });
   engine::Log::removeSink(logSink);
   if (eventsListener) engine.events().removeListener(eventsListener);
   return code;

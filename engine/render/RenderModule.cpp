@@ -69,14 +69,13 @@ void RenderModule::syncScreenSize() {
 }
 
 void RenderModule::onInput() {
+  // Cheap enough to do every frame, and the input devices may have joined after us.
+  syncScreenSize();
   InputDevices* devices = engine_.module<InputDevices>();
   SDL_Event e;
   while (window_->pollEvent(e)) {
-    if (e.type == SDL_QUIT) {
-      engine_.requestQuit(0);
-    } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      syncScreenSize();
-    }
+    if (e.type == SDL_QUIT) engine_.requestQuit(0);
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncScreenSize();
     if (devices) devices->handleEvent(e);
   }
 }
