@@ -1,6 +1,6 @@
 // Writes pictures of the sample course to a folder, drawn offscreen:
 //   render_sample_shots docs/
-// course.png (the chase view down the road) and ramp.png (a lower view of a ramp, a
+// render-course.png (the chase view down the road) and render-ramp.png (a lower view of a ramp, a
 // ring and a brick wall, with the lamps and the dust).
 #include <cstdio>
 #include <string>
@@ -30,14 +30,14 @@ int main(int argc, char** argv) {
   e.scenes().define({"Course", 0, [] { bench_render::buildSampleCourse(); }, {}});
   e.start(0);
   for (int i = 0; i < 90; ++i) e.frame(1.f / 60.f);
-  (*module)->requestScreenshot(folder + "course.png");
+  (*module)->requestScreenshot(folder + "render-course.png");
   e.frame(1.f / 60.f);
 
   engine::Transform& cam = e.runtime().find("Camera")->transform();
   cam.setPosition({7.f, 2.5f, 8.f});
   cam.lookAt({-1.f, 2.f, 34.f});
-  (*module)->requestScreenshot(folder + "ramp.png");
+  (*module)->requestScreenshot(folder + "render-ramp.png");
   e.frame(1.f / 60.f);
-  std::printf("wrote %scourse.png and %sramp.png\n", folder.c_str(), folder.c_str());
+  std::printf("wrote %srender-course.png and %srender-ramp.png\n", folder.c_str(), folder.c_str());
   return 0;
 }

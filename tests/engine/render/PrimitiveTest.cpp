@@ -64,22 +64,23 @@ TEST_P(PrimitiveShape, FillsItsBoxWithTrianglesFacingOutward) {
   }
 }
 
-TEST_P(PrimitiveShape, ClosedShapesHaveNoOpenEdge) {
-  const Shape s = GetParam();
-  if (!s.closed) GTEST_SKIP() << "an open shape";
-  const MeshData m = engine::buildPrimitive(s.primitive);
-  // Each edge, taken in the direction its triangle runs, must be met once the other way.
-  std::map<std::pair<std::tuple<long, long, long>, std::tuple<long, long, long>>, int> edges;
-  for (std::size_t t = 0; t < m.indices.size(); t += 3)
-    for (int e = 0; e < 3; ++e) {
-      const auto from = key(m.vertices[m.indices[t + std::size_t(e)]].position);
-      const auto to = key(m.vertices[m.indices[t + std::size_t((e + 1) % 3)]].position);
-      ++edges[{from, to}];
-    }
-  int open = 0;
-  for (const auto& [edge, count] : edges)
-    if (edges.count({edge.second, edge.first}) == 0) ++open;
-  EXPECT_EQ(open, 0);
+TEST(PrimitiveShapes, ClosedShapesHaveNoOpenEdge) {
+  for (const Shape& s : kShapes) {
+    if (!s.closed) continue;
+    const MeshData m = engine::buildPrimitive(s.primitive);
+    // Each edge, taken in the direction its triangle runs, must be met once the other way.
+    std::map<std::pair<std::tuple<long, long, long>, std::tuple<long, long, long>>, int> edges;
+    for (std::size_t t = 0; t < m.indices.size(); t += 3)
+      for (int e = 0; e < 3; ++e) {
+        const auto from = key(m.vertices[m.indices[t + std::size_t(e)]].position);
+        const auto to = key(m.vertices[m.indices[t + std::size_t((e + 1) % 3)]].position);
+        ++edges[{from, to}];
+      }
+    int open = 0;
+    for (const auto& [edge, count] : edges)
+      if (edges.count({edge.second, edge.first}) == 0) ++open;
+    EXPECT_EQ(open, 0) << engine::primitiveName(s.primitive);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllShapes, PrimitiveShape, ::testing::ValuesIn(kShapes),
