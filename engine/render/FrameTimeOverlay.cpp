@@ -7,8 +7,9 @@
 namespace engine {
 namespace {
 constexpr double kTargetSeconds = 1.0 / 60.0;
+constexpr double kLateSeconds = kTargetSeconds * 1.1;  // a frame paced by the display is not late
 constexpr glm::vec2 kPanelMin{8.f, 8.f};
-constexpr glm::vec2 kPanelSize{430.f, 92.f};
+constexpr glm::vec2 kPanelSize{560.f, 92.f};
 constexpr float kTextHeight = 18.f;
 constexpr float kGraphHeight = 48.f;
 }  // namespace
@@ -52,7 +53,7 @@ void FrameTimeOverlay::drawUi(UiCanvas& canvas) {
     UiQuad bar;
     bar.min = {graphMin.x + float(i) * barWidth, graphMin.y + kGraphHeight - h};
     bar.max = {bar.min.x + barWidth * 0.8f, graphMin.y + kGraphHeight};
-    bar.color = samples[i] > kTargetSeconds ? glm::vec4(1.f, 0.35f, 0.2f, 1.f) : glm::vec4(0.3f, 0.9f, 0.4f, 1.f);
+    bar.color = samples[i] > kLateSeconds ? glm::vec4(1.f, 0.35f, 0.2f, 1.f) : glm::vec4(0.3f, 0.9f, 0.4f, 1.f);
     canvas.drawQuad(bar);
   }
   UiQuad line;
