@@ -90,31 +90,34 @@ void main() {
 }
 )";
 
+// The sky: a grid over the whole screen at the far plane, its colour worked out at the
+// grid's corners (the gradient is smooth enough for that) so each pixel only blends.
+inline constexpr int kSkyColumns = 16, kSkyRows = 12;
 inline constexpr const char* kSkyVertex = R"(#version 330 core
+const int kColumns = 16, kRows = 12;
 uniform mat4 uInverseViewProj;
 uniform vec3 uCameraPosition;
-out vec3 vDirection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec3 vColor;
 void main() {
-  // One triangle over the whole screen, at the far plane. The far plane's points are an
-  // affine function of the screen position, so the view direction interpolates exactly.
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  // Six corners a cell: (0,0) (1,0) (1,1) and (0,0) (1,1) (0,1).
+  int cell = gl_VertexID / 6, corner = gl_VertexID % 6;
+  ivec2 offsets[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
+  ivec2 at = ivec2(cell % kColumns, cell / kColumns) + offsets[corner];
+  vec2 p = vec2(at) / vec2(kColumns, kRows) * 2.0 - 1.0;
   vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
-  vDirection = far.xyz / far.w - uCameraPosition;
+  float up = normalize(far.xyz / far.w - uCameraPosition).y;
+  vColor = up >= 0.0 ? mix(uHorizon, uTop, sqrt(up)) : mix(uHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec3 vDirection;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
+in vec3 vColor;
 out vec4 oColor;
-void main() {
-  float up = normalize(vDirection).y;
-  vec3 c = up >= 0.0 ? mix(uHorizon, uTop, sqrt(up)) : mix(uHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
-  oColor = vec4(c, 1.0);
-}
+void main() { oColor = vec4(vColor, 1.0); }
 )";
 
 inline constexpr const char* kParticleVertex = R"(#version 330 core

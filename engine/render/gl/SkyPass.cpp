@@ -40,7 +40,7 @@ void SkyPass::draw(const FrameView& view, RenderStats& stats) {
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
   ++stats.drawCalls;

@@ -10,7 +10,8 @@
 namespace engine::gl {
 
 // Paints the sky's gradient wherever no mesh was drawn (it runs after the opaque meshes
-// at the far plane, so covered pixels cost nothing).
+// at the far plane, so covered pixels cost nothing): from the horizon up to the top
+// colour, and down to the ground colour below the horizon.
 class SkyPass {
  public:
   static Result<std::unique_ptr<SkyPass>> create();
