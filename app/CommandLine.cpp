@@ -10,6 +10,10 @@ namespace app {
 std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
   CLI::App cli{"Stunt Rider: stunt driving on motorbikes and cars.", "stuntrider"};
   cli.add_flag("--headless", o.headless, "Run without a window, on a virtual clock with a fixed frame time");
+  cli.add_option("--render", o.render,
+                 "How to draw: window, offscreen (no display needed; screenshots work) or none "
+                 "(default: a window when there is a display, else none)")
+      ->check(CLI::IsMember({"window", "offscreen", "none"}));
   cli.add_option("--script", o.script, "Play this script (see docs/SCRIPTS.md); the run ends with it")
       ->check(CLI::ExistingFile);
   cli.add_option("--events", o.events, "Write the event log (JSON lines) to this file, or - for standard output");

@@ -7,7 +7,9 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputDevices.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderModule.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameDriver.h"
 #include "engine/script/ScriptRunner.h"
@@ -20,6 +22,7 @@ namespace {
 
 // A headless run without a script or a time limit shows the launch and stops.
 constexpr double kDemoSeconds = 10.0;
+constexpr float kTargetFps = 60.f;
 
 bool hasDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -27,21 +30,70 @@ bool hasDisplay() {
   return (x && *x) || (wl && *wl);
 }
 
+// For as long as the run lasts, the game's log lines also go to the event log, and the
+// event log goes where --events says.
+class EventOutput {
+ public:
+  explicit EventOutput(engine::Engine& engine) : engine_(engine) {
+    sink_ = engine::Log::addSink([](engine::LogLevel level, std::string_view text) {
+      engine::emitEvent("log", {{"level", engine::logLevelName(level)}, {"text", text}});
+    });
+  }
+  ~EventOutput() {
+    engine::Log::removeSink(sink_);
+    if (listener_) engine_.events().removeListener(listener_);
+  }
+  EventOutput(const EventOutput&) = delete;
+  EventOutput& operator=(const EventOutput&) = delete;
+
+  // "-" is standard output; false when the file cannot be written.
+  bool open(const std::string& where) {
+    if (where == "-") {
+      listener_ = engine_.events().addListener([](const engine::Event& e) { std::cout << e.toJson() << std::endl; });
+      return true;
+    }
+    return where.empty() || engine_.events().openFile(where);
+  }
+
+ private:
+  engine::Engine& engine_;
+  int sink_ = 0;
+  int listener_ = 0;
+};
+
+// The window or offscreen surface, when the run asks for one (or by default, when there
+// is a display). Nothing when the run draws nothing; an error only when --render asked
+// for something that cannot be had.
+engine::Result<engine::RenderModule*> installRenderer(engine::Engine& engine, const RunOptions& o) {
+  const engine::RenderMode mode =
+      o.render.empty() ? (hasDisplay() ? engine::RenderMode::Window : engine::RenderMode::None)
+                       : engine::renderModeFromName(o.render).value_or(engine::RenderMode::None);
+  if (mode == engine::RenderMode::None) return static_cast<engine::RenderModule*>(nullptr);
+  engine::Window::Options window;
+  window.mode = mode;
+  auto installed = engine::RenderModule::install(engine, window);
+  if (installed || !o.render.empty()) return installed;
+  std::fprintf(stderr, "stuntrider: no window (%s); running headless\n", installed.error().c_str());
+  return static_cast<engine::RenderModule*>(nullptr);
+}
+
 }  // namespace
 
 int runGame(const RunOptions& o) {
-  // Until the renderer exists every run is headless; a display only changes the note.
-  const bool headless = true;
-  if (!o.headless)
-    std::fprintf(stderr, "%s\n", hasDisplay() ? "stuntrider: this build has no window yet; running headless"
-                                              : "stuntrider: no display; running headless");
-
   // Made before the engine so that it outlives the objects' destroyed hooks.
   std::optional<engine::SettingsStore> store;
   engine::Engine engine(o.seed.value_or(0));
-  // A headless run races ahead of real time: its sound is mixed offline, never played.
-  engine.addModule<engine::AudioSystem>(headless ? engine::AudioOutput::Loopback : engine::AudioOutput::Device);
   if (!o.dataDir.empty()) engine.device().setDataDirectory(o.dataDir);
+
+  // The window comes first among the modules: its events are in before the script's
+  // turn, and the input devices work out the axes after both (added below).
+  auto renderer = installRenderer(engine, o);
+  if (!renderer) {
+    std::fprintf(stderr, "stuntrider: --render %s: %s\n", o.render.c_str(), renderer.error().c_str());
+    return 1;
+  }
+  // Without a picture to show there is no point in real time: the virtual clock runs.
+  const bool headless = o.headless || renderer.value() == nullptr;
 
   if (!o.clock.empty()) {
     auto start = engine::parseIsoTime(o.clock);
@@ -55,47 +107,43 @@ int runGame(const RunOptions& o) {
     engine.device().pinClock(engine::Device::Clock::now(), 0.0);
   }
 
-  int eventsListener = 0;
-  if (o.events == "-") {
-    eventsListener = engine.events().addListener([](const engine::Event& e) { std::cout << e.toJson() << std::endl; });
-  } else if (!o.events.empty() && !engine.events().openFile(o.events)) {
+  EventOutput events(engine);
+  if (!events.open(o.events)) {
     std::fprintf(stderr, "stuntrider: --events: cannot write \"%s\"\n", o.events.c_str());
     return 2;
   }
-  const int logSink = engine::Log::addSink([](engine::LogLevel level, std::string_view text) {
-    engine::emitEvent("log", {{"level", engine::logLevelName(level)}, {"text", text}});
-  });
 
   // Opened once the log reaches the event log, so a damaged store shows up there too.
   store.emplace(engine.device().dataDirectory());
   engine::SettingsStore::install(&*store);
 
+  // A headless run races ahead of real time: its sound is mixed offline, never played.
+  engine.addModule<engine::AudioSystem>(headless ? engine::AudioOutput::Loopback : engine::AudioOutput::Device);
   engine.addModule<engine::PhysicsWorld>();
-  game::defineScenes(engine.scenes(), engine.templates());
   engine.addModule<tween::TweenSystem>(engine.time());
+  game::defineScenes(engine.scenes(), engine.templates());
 
   engine::ScriptRunner* runner = nullptr;
   if (!o.script.empty()) {
     auto script = engine::Script::load(o.script);
     runner = &engine.addModule<engine::ScriptRunner>(engine);
+    if (renderer.value()) renderer.value()->addScriptCommands(*runner);
     auto loaded = script ? runner->load(std::move(script.value())) : engine::Result<bool>::failure(script.error());
     if (!loaded) {
       std::fprintf(stderr, "stuntrider: %s\n", loaded.error().c_str());
-      engine::Log::removeSink(logSink);
       return 2;
     }
   }
+  engine.addModule<engine::InputDevices>(engine.input());
 
-  if (!engine.start(0)) {
-    engine::Log::removeSink(logSink);
-    return 1;
-  }
+  if (!engine.start(0)) return 1;
   engine::RunLimits limits;
-  limits.maxGameSeconds = o.seconds > 0 ? o.seconds : (runner ? 0 : kDemoSeconds);
-  const int code = engine::runHeadless(engine, o.frameTime, limits);
-  engine::Log::removeSink(logSink);
-  if (eventsListener) engine.events().removeListener(eventsListener);
-  return code;
+  // A headless run without a script shows the launch and stops; a window runs until closed.
+  limits.maxGameSeconds = o.seconds > 0 ? o.seconds : (runner || !headless ? 0 : kDemoSeconds);
+  engine::RenderModule* shown = renderer.value();
+  return headless ? engine::runHeadless(engine, o.frameTime, limits)
+                  : engine::runRealtime(engine, kTargetFps, limits,
+                                        [shown] { return shown && shown->lastPresentWaited(); });
 }
 
 }  // namespace app

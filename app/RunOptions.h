@@ -12,6 +12,7 @@ namespace app {
 // How this run of the game was asked to go, from the command line.
 struct RunOptions {
   bool headless = false;
+  std::string render;        // "window", "offscreen" or "none"; empty: a window when there is a display
   std::string script;        // a script to play, or empty
   std::string events;        // where the event log goes ("-" for standard output), or empty
   std::string dataDir;       // empty: the user's data directory

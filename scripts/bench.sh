@@ -11,5 +11,9 @@ export ALSOFT_DRIVERS=null
 for b in $(find build/bench/bench -type f -name 'bench_*' -perm -u+x | sort); do
   case "$(basename "$b")" in *"${1:-}"*) ;; *) continue ;; esac
   echo "== $(basename "$b")"
-  taskset -c 0 "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null
+  # The renderer draws with Mesa's software rasteriser on two cores.
+  case "$(basename "$b")" in
+    bench_render_*) LP_NUM_THREADS=2 taskset -c 0,1 "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null ;;
+    *) taskset -c 0 "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null ;;
+  esac
 done

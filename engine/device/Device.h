@@ -41,6 +41,15 @@ class Device {
   // Installed memory in megabytes.
   int systemMemoryMegabytes() const;
 
+  // The screen's size in pixels (touch positions are in these); the window keeps it
+  // up to date, and a run without one keeps the landscape 1280 x 720.
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  void setScreenSize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+  }
+
   bool fullScreen() const { return fullScreen_; }
   void setFullScreen(bool on) { fullScreen_ = on; }
   bool neverSleep() const { return neverSleep_; }
@@ -58,6 +67,8 @@ class Device {
   Clock::duration offset_{0};
   std::string dataDirectory_ = defaultDataDirectory();
   bool networkReachable_ = true;
+  int screenWidth_ = 1280;
+  int screenHeight_ = 720;
   bool fullScreen_ = false;
   bool neverSleep_ = false;
   int qualityLevel_ = 2;

@@ -6,8 +6,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/RunOptions.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/render/Window.h"
 
 namespace {
 
@@ -101,6 +103,50 @@ TEST_F(GameRun, MistakesInTheCommandAreNamedAndStopTheRun) {
   for (const auto& e : readEvents(failing.events))
     if (e["ev"] == "script.error") sawError = e["line"] == 2;
   EXPECT_TRUE(sawError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameRun, AnOffscreenRunTakesTheScriptsScreenshots) {
+  engine::Window::Options probe;
+  probe.mode = engine::RenderMode::Offscreen;
+  probe.width = probe.height = 16;
+  if (auto w = engine::Window::open(probe); !w) GTEST_SKIP() << "no OpenGL context can be made: " << w.error();
+  app::RunOptions o = headless();
+  o.render = "offscreen";
+  o.script = write("shot.txt", "wait 0.5\nscreenshot " + dir + "/shots/launch.png\nwait 0.1\n");
+  EXPECT_EQ(app::runGame(o), 0);
+  std::ifstream png(dir + "/shots/launch.png", std::ios::binary);
+  char sig[4] = {};
+  png.read(sig, 4);
+  EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+TEST_F(GameRun, WithoutARendererAScreenshotIsReportedAsNotTaken) {
+  app::RunOptions o = headless();
+  o.render = "none";
+  o.script = write("shot.txt", "screenshot " + dir + "/none.png\n");
+  engine::Log::setStderr(false);
+  EXPECT_EQ(app::runGame(o), 0);
+  engine::Log::setStderr(true);
+  EXPECT_FALSE(std::ifstream(dir + "/none.png").good());
+  bool reported = false;
+  for (const auto& e : readEvents(o.events))
+    if (e["ev"] == "log" && e["text"].get<std::string>().find("not taken") != std::string::npos) reported = true;
+  EXPECT_TRUE(reported);
+}
+
+TEST(CommandLine, AnUnknownRenderModeIsAMistake) {
+  app::RunOptions o;
+  const char* good[] = {"stuntrider", "--render", "offscreen"};
+  EXPECT_FALSE(app::parseCommandLine(3, const_cast<char**>(good), o));
+  EXPECT_EQ(o.render, "offscreen");
+  const char* bad[] = {"stuntrider", "--render", "sideways"};
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(app::parseCommandLine(3, const_cast<char**>(bad), o), 2);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("--render"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Result.h"
+#include "engine/render/FrameTimeOverlay.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/Window.h"
+#include "engine/runtime/EngineModule.h"
+
+namespace engine {
+
+class Engine;
+class InputDevices;
+class ScriptRunner;
+class SceneRenderer;
+class UiLayer;
+
+// The window and the renderer as a part of the frame. In the input phase it takes the
+// window's events (closing quits, resizing resizes, the rest goes to the input devices);
+// in the render phase it follows the device's full-screen and never-sleep switches, F11
+// (full screen) and F3 (the frame-time overlay), draws the scene and the UI pass, takes
+// the screenshots asked for, and shows the frame.
+class RenderModule : public EngineModule {
+ public:
+  // Opens the window (or offscreen surface) and adds the module to the engine; an error
+  // value says why nothing could be drawn.
+  static Result<RenderModule*> install(Engine& engine, const Window::Options& options);
+
+  RenderModule(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<SceneRenderer> renderer);
+  ~RenderModule() override;
+
+  Window& window() { return *window_; }
+  const RenderStats& lastStats() const { return stats_; }
+  FrameTimeOverlay& overlay() { return overlay_; }
+  // True when the last frame's showing waited for the display (the loop need not pace).
+  bool lastPresentWaited() const { return presentWaited_; }
+
+  // Layers painted in the UI pass besides the scene's UI layer components.
+  void addUiLayer(UiLayer& layer);
+  void removeUiLayer(UiLayer& layer);
+
+  // Saves this frame's picture as a PNG once it is drawn.
+  void requestScreenshot(std::string path);
+  // Keeps this frame's picture for takeCapture() (tests look at pixels).
+  void captureNextFrame() { captureNext_ = true; }
+  Image takeCapture() { return std::move(capture_); }
+  // Makes the script command `screenshot FILE.png` save a picture.
+  void addScriptCommands(ScriptRunner& runner);
+  // Waits until the GPU has finished what was drawn (for timing whole frames).
+  void finish();
+
+  void onInput() override;
+  void onRender() override;
+
+ private:
+  void applyDeviceSwitches();
+  void syncScreenSize();
+
+  Engine& engine_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<SceneRenderer> renderer_;
+  FrameTimeOverlay overlay_;
+  std::vector<UiLayer*> layers_;
+  std::vector<std::string> screenshots_;
+  RenderStats stats_;
+  Image capture_;
+  bool captureNext_ = false;
+  bool presentWaited_ = false;
+  bool neverSleep_ = true;
+};
+
+}  // namespace engine

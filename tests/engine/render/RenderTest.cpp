@@ -1,0 +1,241 @@
+// Drawing a known scene offscreen and looking at a few pixels.
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace render_tests {
+namespace {
+
+using engine::Material;
+using engine::Primitive;
+
+const Material kRed(glm::vec4(0.9f, 0.1f, 0.1f, 1.f));
+const Material kGrey(glm::vec4(0.5f, 0.5f, 0.5f, 1.f));
+const Material kBlue(glm::vec4(0.1f, 0.2f, 0.9f, 1.f));
+
+bool reddish(glm::u8vec4 p) { return p.r > 100 && p.r > 2 * p.g && p.r > 2 * p.b; }
+bool bluish(glm::u8vec4 p) { return p.b > 100 && p.b > 2 * p.r; }
+bool greyish(glm::u8vec4 p) {
+  return std::abs(int(p.r) - int(p.g)) < 8 && std::abs(int(p.g) - int(p.b)) < 8 && brightness(p) > 40 &&
+         brightness(p) < 235;
+}
+
+class Render : public RenderFixture {
+ protected:
+  // A red box standing on a grey floor in the middle of the view, under the sun.
+  void redBoxOnGreyFloor() {
+    camera({0, 2, -6}, {0, 0.5f, 0});
+    mesh(Primitive::Plane, {0, 0, 0}, {30, 1, 30}, kGrey);
+    mesh(Primitive::Box, {0, 0.5f, 0}, {1, 1, 1}, kRed);
+    sun({0.3f, -1.f, 0.5f}, 1.f);
+  }
+  std::string tempPath(const std::string& name) {
+    return ::testing::TempDir() + "render-" + std::to_string(getpid()) + "-" + name;
+  }
+};
+
+TEST_F(Render, ARedBoxStandsBeforeAGreyFloorUnderTheSky) {
+  redBoxOnGreyFloor();
+  const engine::Image img = renderFrame();
+  ASSERT_EQ(img.width, kWidth);
+  ASSERT_EQ(img.height, kHeight);
+  EXPECT_TRUE(reddish(img.at(160, 90))) << "the box in the middle";
+  EXPECT_TRUE(greyish(img.at(160, 170))) << "the floor in front of it";
+  EXPECT_TRUE(greyish(img.at(30, 120))) << "the floor beside it";
+  const glm::u8vec4 sky = img.at(160, 3);
+  EXPECT_GT(int(sky.b), int(sky.r) + 20) << "a blue sky above the horizon";
+  EXPECT_FALSE(reddish(img.at(250, 90))) << "nothing red beside the box";
+  EXPECT_TRUE(module->lastStats().cameraFound);
+  EXPECT_EQ(module->lastStats().meshesDrawn, 2);
+}
+
+TEST_F(Render, AMeshThatIsHiddenOrSwitchedOffIsNotDrawn) {
+  redBoxOnGreyFloor();
+  engine::SceneObject* box = engine.runtime().find("Box");
+  ASSERT_NE(box, nullptr);
+  box->get<engine::MeshRenderer>()->setEnabled(false);
+  EXPECT_FALSE(reddish(renderFrame().at(160, 90)));
+  box->get<engine::MeshRenderer>()->setEnabled(true);
+  box->hide();
+  EXPECT_FALSE(reddish(renderFrame().at(160, 90)));
+  box->show();
+  EXPECT_TRUE(reddish(renderFrame().at(160, 90)));
+}
+
+TEST_F(Render, AScreenshotIsAValidPngOfWhatWasDrawn) {
+  redBoxOnGreyFloor();
+  const std::string path = tempPath("shots/box.png");  // the folder does not exist yet
+  module->requestScreenshot(path);
+  const engine::Image drawn = renderFrame();
+
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(rgba, nullptr);
+  EXPECT_EQ(rgba->w, kWidth);
+  EXPECT_EQ(rgba->h, kHeight);
+  for (auto [x, y] : {std::pair{160, 90}, {160, 170}, {5, 5}, {319, 179}}) {
+    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    EXPECT_EQ(glm::u8vec4(p[0], p[1], p[2], p[3]), drawn.at(x, y)) << "at " << x << ", " << y;
+  }
+  SDL_FreeSurface(rgba);
+  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+
+TEST_F(Render, AScreenshotThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
+  redBoxOnGreyFloor();
+  const std::string blocker = tempPath("not-a-folder");
+  std::FILE* f = std::fopen(blocker.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  std::vector<std::string> reports;
+  const int sink = engine::Log::addSink([&](engine::LogLevel, std::string_view text) { reports.emplace_back(text); });
+  engine::Log::setStderr(false);
+  module->requestScreenshot(blocker + "/shot.png");
+  EXPECT_TRUE(reddish(renderFrame().at(160, 90)));
+  engine::Log::setStderr(true);
+  engine::Log::removeSink(sink);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("screenshot not taken"), std::string::npos) << reports[0];
+  std::filesystem::remove(blocker);
+}
+
+TEST_F(Render, ATextureOffsetMovesThePattern) {
+  // A wall with a black and white checkerboard of 2 x 2 cells, filling the view.
+  camera({0, 0, -1.2f}, {0, 0, 0});
+  Material wall(glm::vec4(1.f), engine::Texture::checker(2, 8, {0, 0, 0, 255}, {255, 255, 255, 255}));
+  auto& box = mesh(Primitive::Box, {0, 0, 0.5f}, {4, 4, 1}, wall);
+  sun({0.4f, -0.4f, 1.f}, 1.f);
+  auto& material = box.get<engine::MeshRenderer>()->material();
+  auto probe = [&] { return brightness(renderFrame().at(kWidth / 2 - 60, kHeight / 2 - 40)); };
+  const float start = probe();
+
+  struct Case {
+    glm::vec2 offset;
+    bool swapped;  // the probe shows the other colour
+    const char* why;
+  };
+  const Case cases[] = {
+      {{0.5f, 0.f}, true, "half a texture along x: the other cell slides in"},
+      {{1.f, 0.f}, false, "a whole texture: the pattern repeats"},
+      {{0.f, 0.5f}, true, "half a texture along y"},
+      {{0.5f, 0.5f}, false, "half along both: the same colour again"},
+      {{0.f, 0.f}, false, "back to the start"},
+  };
+  for (const Case& c : cases) {
+    material.setTextureOffset(Material::kMainTexture, c.offset);
+    const float b = probe();
+    if (c.swapped)
+      EXPECT_GT(std::abs(b - start), 100.f) << c.why;
+    else
+      EXPECT_LT(std::abs(b - start), 20.f) << c.why;
+  }
+}
+
+TEST_F(Render, ALightsIntensityChangesTheLitColour) {
+  camera({0, 0, -3}, {0, 0, 0});
+  auto& env = engine::SceneObject::create("Env").add<engine::Environment>();
+  env.ambient = glm::vec3(0.02f);
+  env.fog = false;
+  mesh(Primitive::Box, {0, 0, 0}, {2, 2, 0.5f}, kGrey);
+  auto& lamp = engine::SceneObject::create("BrakeLight");
+  lamp.transform().setPosition({0, 0, -1.2f});
+  auto& light = lamp.add<engine::Light>(engine::Light::Type::Point, glm::vec3(1.f, 0.f, 0.f), 0.f);
+  light.range = 6.f;
+
+  float last = -1.f;
+  for (float intensity : {0.f, 0.3f, 0.7f, 1.2f}) {
+    light.intensity = intensity;
+    const glm::u8vec4 p = renderFrame().at(kWidth / 2, kHeight / 2);
+    EXPECT_GT(float(p.r), last) << "intensity " << intensity << " is brighter than the one before";
+    EXPECT_LT(int(p.g), 12) << "a red light adds no green";
+    last = float(p.r);
+  }
+
+  light.intensity = 0.f;
+  auto& s = sun({0.f, 0.f, 1.f}, 0.f);
+  const float unlit = brightness(renderFrame().at(kWidth / 2, kHeight / 2));
+  s.get<engine::Light>()->intensity = 1.f;
+  EXPECT_GT(brightness(renderFrame().at(kWidth / 2, kHeight / 2)), unlit + 60.f) << "the sun's intensity counts too";
+}
+
+TEST_F(Render, DistanceFogHidesFarMeshesInTheFogColour) {
+  camera({0, 1, -5}, {0, 1, 0});
+  auto& env = engine::SceneObject::create("Env").add<engine::Environment>();
+  env.fogColor = {1.f, 0.f, 1.f};
+  env.fogStart = 10.f;
+  env.fogEnd = 40.f;
+  auto& box = mesh(Primitive::Box, {0, 1, 0}, {1, 1, 1}, kRed);
+  sun({0.3f, -1.f, 0.5f}, 1.f);
+  EXPECT_TRUE(reddish(renderFrame().at(160, 90))) << "near: its own colour";
+  box.transform().setPosition({0, 1, 100});
+  box.transform().setLocalScale(glm::vec3(20.f));
+  const glm::u8vec4 far = renderFrame().at(160, 90);
+  EXPECT_GT(far.r, 240);
+  EXPECT_LT(far.g, 15);
+  EXPECT_GT(far.b, 240);
+}
+
+TEST_F(Render, TheActiveCameraWithTheHighestDepthIsDrawn) {
+  engine::SceneObject::create("Env").add<engine::Environment>().ambient = glm::vec3(1.f);
+  mesh(Primitive::Box, {0, 0, 5}, {2, 2, 2}, kRed);
+  mesh(Primitive::Box, {0, 0, -5}, {2, 2, 2}, kBlue);
+  EXPECT_FALSE(renderFrame().at(160, 90) == glm::u8vec4(0)) << "no camera: the sky's colour fills the screen";
+  EXPECT_FALSE(module->lastStats().cameraFound);
+
+  auto& toRed = camera({0, 0, 0}, {0, 0, 5});
+  auto& toBlue = camera({0, 0, 0}, {0, 0, -5});
+  toRed.get<engine::Camera>()->depth = 1.f;
+  EXPECT_TRUE(reddish(renderFrame().at(160, 90)));
+  toBlue.get<engine::Camera>()->depth = 2.f;
+  EXPECT_TRUE(bluish(renderFrame().at(160, 90)));
+  toBlue.get<engine::Camera>()->setEnabled(false);
+  EXPECT_TRUE(reddish(renderFrame().at(160, 90)));
+}
+
+TEST_F(Render, SeeThroughMeshesShowWhatIsBehindThem) {
+  camera({0, 0, -4}, {0, 0, 0});
+  auto& env = engine::SceneObject::create("Env").add<engine::Environment>();
+  env.ambient = glm::vec3(1.f);
+  mesh(Primitive::Box, {0, 0, 2}, {6, 6, 0.5f}, kRed);
+  mesh(Primitive::Box, {0, 0, 0}, {1, 1, 0.2f}, Material(glm::vec4(0.f, 0.f, 1.f, 0.5f)));
+  const glm::u8vec4 p = renderFrame().at(160, 90);
+  EXPECT_GT(p.r, 60);
+  EXPECT_GT(p.b, 60);
+}
+
+TEST_F(Render, ParticlesAreDrawnFacingTheCameraUntilTheyDie) {
+  camera({0, 0, -4}, {0, 0, 0});
+  auto& o = engine::SceneObject::create("Sparks");
+  auto& e = o.add<engine::ParticleEmitter>();
+  e.rate = 200.f;
+  e.startSpeed = 0.f;
+  e.startSize = 1.f;
+  e.startLifetime = 0.5f;
+  e.startColor = {0.f, 1.f, 0.f, 1.f};
+  runFrames(10);
+  const glm::u8vec4 lit = renderFrame().at(160, 90);
+  EXPECT_GT(lit.g, 150);
+  EXPECT_LT(lit.r, 120);
+  EXPECT_GT(module->lastStats().particlesDrawn, 0);
+
+  e.emitting = false;
+  runSeconds(0.6);
+  const glm::u8vec4 gone = renderFrame().at(160, 90);
+  EXPECT_LT(int(gone.g) - int(gone.b), 10) << "only the sky is left";
+  EXPECT_EQ(module->lastStats().particlesDrawn, 0);
+}
+
+}  // namespace
+}  // namespace render_tests

@@ -1,0 +1,119 @@
+// The UI pass, the frame-time overlay and the window's switches, drawn offscreen.
+#include "engine/render/FontAtlas.h"
+#include "engine/render/UiCanvas.h"
+#include "engine/render/UiLayer.h"
+#include "engine/scene/SceneObject.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace render_tests {
+namespace {
+
+// A canvas of the UI toolkit stands in: a component that paints quads.
+class Panel : public engine::Component, public engine::UiLayer {
+ public:
+  Panel(int order, glm::vec2 min, glm::vec2 max, glm::vec4 color) : order_(order), min_(min), max_(max), color_(color) {}
+  int uiOrder() const override { return order_; }
+  void drawUi(engine::UiCanvas& canvas) override {
+    engine::UiQuad q;
+    q.min = min_;
+    q.max = max_;
+    q.color = color_;
+    canvas.drawQuad(q);
+    pixelSize = canvas.pixelSize();
+  }
+  glm::vec2 pixelSize{0.f};
+
+ private:
+  int order_;
+  glm::vec2 min_, max_;
+  glm::vec4 color_;
+};
+
+class UiPass : public RenderFixture {};
+
+TEST_F(UiPass, QuadsArePlacedInReferenceUnitsWhateverTheScreenSize) {
+  // The top-left quarter of the 1280 x 720 reference screen is the top-left quarter of
+  // the 320 x 180 surface.
+  auto& o = engine::SceneObject::create("Canvas");
+  auto& panel = o.add<Panel>(0, glm::vec2(0.f), glm::vec2(640.f, 360.f), glm::vec4(1.f, 0.f, 0.f, 1.f));
+  const engine::Image img = renderFrame();
+  EXPECT_EQ(img.at(10, 10), glm::u8vec4(255, 0, 0, 255));
+  EXPECT_EQ(img.at(155, 85), glm::u8vec4(255, 0, 0, 255));
+  EXPECT_NE(img.at(165, 95), glm::u8vec4(255, 0, 0, 255));
+  EXPECT_EQ(panel.pixelSize, glm::vec2(kWidth, kHeight));
+  EXPECT_EQ(module->lastStats().uiQuads, 1);
+
+  o.hide();
+  EXPECT_NE(renderFrame().at(10, 10), glm::u8vec4(255, 0, 0, 255)) << "a hidden canvas paints nothing";
+}
+
+TEST_F(UiPass, LayersPaintInOrderAndBlendByAlpha) {
+  auto& o = engine::SceneObject::create("Canvas");
+  o.add<Panel>(5, glm::vec2(0.f), glm::vec2(1280.f, 720.f), glm::vec4(0.f, 0.f, 1.f, 0.5f));  // over
+  o.add<Panel>(1, glm::vec2(0.f), glm::vec2(1280.f, 720.f), glm::vec4(1.f, 0.f, 0.f, 1.f));   // under
+  const glm::u8vec4 p = renderFrame().at(160, 90);
+  EXPECT_NEAR(p.r, 128, 3);
+  EXPECT_NEAR(p.b, 128, 3);
+  EXPECT_EQ(p.g, 0);
+}
+
+TEST_F(UiPass, TextComesOutAsGlyphQuadsFromTheFontAtlas) {
+  auto font = engine::FontAtlas::load(engine::FontAtlas::defaultFontPath());
+  ASSERT_TRUE(font) << font.error();
+  struct Label : engine::Component, engine::UiLayer {
+    std::shared_ptr<engine::FontAtlas> font;
+    void drawUi(engine::UiCanvas& canvas) override {
+      std::vector<engine::UiQuad> quads;
+      font->layout("HHHH", {0.f, 0.f}, 200.f, {0.f, 1.f, 0.f, 1.f}, quads);
+      for (const auto& q : quads) canvas.drawQuad(q);
+    }
+  };
+  engine::SceneObject::create("Label").add<Label>().font = font.value();
+  const engine::Image img = renderFrame();
+  int green = 0;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 160; ++x)
+      if (img.at(x, y).g > 200 && img.at(x, y).r < 60) ++green;
+  EXPECT_GT(green, 200) << "the letters' strokes are painted";
+  EXPECT_LT(green, 160 * 50 / 2) << "and the space between them is not";
+}
+
+TEST_F(UiPass, F3ShowsAndHidesTheFrameTimeOverlay) {
+  const glm::u8vec4 before = renderFrame().at(20, 10);
+  tapKey(engine::Key::F3);
+  const glm::u8vec4 shown = renderFrame().at(20, 10);
+  EXPECT_TRUE(module->overlay().shown);
+  EXPECT_LT(brightness(shown), brightness(before) - 40.f) << "the overlay's dark panel";
+  EXPECT_NE(module->overlay().summary().find("draws"), std::string::npos);
+  EXPECT_EQ(renderFrame().at(20, 10), shown) << "one press, one switch";
+  tapKey(engine::Key::F3);
+  EXPECT_EQ(renderFrame().at(20, 10), before);
+  EXPECT_FALSE(module->overlay().shown);
+}
+
+TEST_F(UiPass, F11AndTheDeviceSwitchTheWindowToFullScreenAndBack) {
+  EXPECT_FALSE(engine.device().fullScreen());
+  tapKey(engine::Key::F11);
+  renderFrame();
+  EXPECT_TRUE(engine.device().fullScreen());
+  EXPECT_TRUE(module->window().fullScreen());
+  EXPECT_EQ(engine.device().screenWidth(), module->window().drawableSize().x);
+
+  engine.device().setFullScreen(false);
+  renderFrame();
+  EXPECT_FALSE(module->window().fullScreen());
+  EXPECT_EQ(engine.device().screenWidth(), kWidth);
+  EXPECT_EQ(engine.device().screenHeight(), kHeight);
+}
+
+TEST_F(UiPass, AResizedWindowDrawsAtItsNewSize) {
+  module->window().setSize({400, 240});
+  const engine::Image img = renderFrame();  // the window's resize event arrives in this frame
+  EXPECT_EQ(img.width, 400);
+  EXPECT_EQ(img.height, 240);
+  EXPECT_EQ(engine.device().screenWidth(), 400);
+  EXPECT_EQ(engine.device().screenHeight(), 240);
+}
+
+}  // namespace
+}  // namespace render_tests
