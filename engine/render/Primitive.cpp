@@ -1,5 +1,6 @@
 #include "engine/render/Primitive.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -108,38 +109,47 @@ MeshData wedge() {
   return b.take();
 }
 
-MeshData sphere() {
+// Segments around a round shape at each detail level, and rows from pole to pole. Counts
+// around are multiples of 4 and sphere rows even, so every build reaches its box's sides.
+constexpr int kRoundDetailLevels = 3;
+constexpr int kSegments[kRoundDetailLevels] = {16, 12, 8};
+constexpr int kSphereRows[kRoundDetailLevels] = {10, 6, 4};
+constexpr int kCapRows[kRoundDetailLevels] = {4, 2, 2};  // each half sphere of a capsule
+constexpr int kTorusSegments[kRoundDetailLevels] = {24, 16, 12};
+constexpr int kTorusTubeSegments[kRoundDetailLevels] = {8, 8, 4};
+
+MeshData sphere(int detail) {
   MeshBuilder b;
   auto at = [](float u, float v) {
     const float lat = (v - 0.5f) * kPi;
     return onCircle(u, 0.5f * std::cos(lat), 0.5f * std::sin(lat));
   };
-  b.grid(10, 16, at, [&](float u, float v) { return at(u, v); });
+  b.grid(kSphereRows[detail], kSegments[detail], at, [&](float u, float v) { return at(u, v); });
   return b.take();
 }
 
-MeshData cylinder() {
+MeshData cylinder(int detail) {
   MeshBuilder b;
-  constexpr int kSegments = 16;
-  b.grid(1, kSegments, [](float u, float v) { return onCircle(u, 0.5f, v - 0.5f); },
+  const int segments = kSegments[detail];
+  b.grid(1, segments, [](float u, float v) { return onCircle(u, 0.5f, v - 0.5f); },
          [](float u, float) { return onCircle(u, 1.f, 0.f); });
-  disc(b, 0.5f, 0.5f, {0, 1, 0}, kSegments);
-  disc(b, 0.5f, -0.5f, {0, -1, 0}, kSegments);
+  disc(b, 0.5f, 0.5f, {0, 1, 0}, segments);
+  disc(b, 0.5f, -0.5f, {0, -1, 0}, segments);
   return b.take();
 }
 
-MeshData capsule() {
+MeshData capsule(int detail) {
   MeshBuilder b;
-  constexpr int kSegments = 16;
+  const int segments = kSegments[detail];
   // Half spheres of radius 0.5 centred at y = -0.5 and 0.5, joined by a straight part.
   auto half = [&](float centreY, float latFrom, float latTo) {
     auto lat = [=](float v) { return latFrom + (latTo - latFrom) * v; };
-    b.grid(4, kSegments,
+    b.grid(kCapRows[detail], segments,
            [=](float u, float v) { return onCircle(u, 0.5f * std::cos(lat(v)), 0.5f * std::sin(lat(v)) + centreY); },
            [=](float u, float v) { return onCircle(u, std::cos(lat(v)), std::sin(lat(v))); });
   };
   half(-0.5f, -kPi / 2, 0.f);
-  b.grid(1, kSegments, [](float u, float v) { return onCircle(u, 0.5f, v - 0.5f); },
+  b.grid(1, segments, [](float u, float v) { return onCircle(u, 0.5f, v - 0.5f); },
          [](float u, float) { return onCircle(u, 1.f, 0.f); });
   half(0.5f, 0.f, kPi / 2);
   return b.take();
@@ -151,7 +161,7 @@ MeshData plane() {
   return b.take();
 }
 
-MeshData torus() {
+MeshData torus(int detail) {
   MeshBuilder b;
   constexpr float kMajor = 0.5f, kMinor = 0.1f;
   auto centre = [](float u) {
@@ -163,7 +173,7 @@ MeshData torus() {
     const float a = v * 2.f * kPi;
     return out * std::cos(a) + glm::vec3(0, 0, 1) * std::sin(a);
   };
-  b.grid(8, 24, [&](float u, float v) { return centre(u) + normal(u, v) * kMinor; }, normal);
+  b.grid(kTorusTubeSegments[detail], kTorusSegments[detail], [&](float u, float v) { return centre(u) + normal(u, v) * kMinor; }, normal);
   return b.take();
 }
 
@@ -180,15 +190,28 @@ std::optional<Primitive> primitiveFromName(std::string_view name) {
   return std::nullopt;
 }
 
-MeshData buildPrimitive(Primitive p) {
+int primitiveDetailLevels(Primitive p) {
+  switch (p) {
+    case Primitive::Sphere:
+    case Primitive::Cylinder:
+    case Primitive::Capsule:
+    case Primitive::Torus: return kRoundDetailLevels;
+    default: return 1;
+  }
+}
+
+bool primitiveHasFlatFaces(Primitive p) { return p == Primitive::Box || p == Primitive::Wedge || p == Primitive::Plane; }
+
+MeshData buildPrimitive(Primitive p, int detail) {
+  detail = std::clamp(detail, 0, primitiveDetailLevels(p) - 1);
   switch (p) {
     case Primitive::Box: return box();
     case Primitive::Wedge: return wedge();
-    case Primitive::Sphere: return sphere();
-    case Primitive::Cylinder: return cylinder();
-    case Primitive::Capsule: return capsule();
+    case Primitive::Sphere: return sphere(detail);
+    case Primitive::Cylinder: return cylinder(detail);
+    case Primitive::Capsule: return capsule(detail);
     case Primitive::Plane: return plane();
-    case Primitive::Torus: return torus();
+    case Primitive::Torus: return torus(detail);
     case Primitive::Count: break;
   }
   return {};

@@ -22,6 +22,15 @@ enum class Primitive { Box, Wedge, Sphere, Cylinder, Capsule, Plane, Torus, Coun
 
 std::string_view primitiveName(Primitive p);
 std::optional<Primitive> primitiveFromName(std::string_view name);
-MeshData buildPrimitive(Primitive p);
+
+// Round shapes (sphere, cylinder, capsule, torus) come in coarser builds for when they
+// look small on screen: detail 0 is the finest, each level after it has fewer segments
+// around. Flat shapes have one build (detail 0).
+int primitiveDetailLevels(Primitive p);
+// True for shapes made of flat faces only (box, wedge, plane): every vertex of a face has
+// the face's normal.
+bool primitiveHasFlatFaces(Primitive p);
+// The shape at a detail level (clamped to the levels it has).
+MeshData buildPrimitive(Primitive p, int detail = 0);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <map>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -36,9 +37,10 @@ std::tuple<long, long, long> key(glm::vec3 p) {
 
 class PrimitiveShape : public ::testing::TestWithParam<Shape> {};
 
-TEST_P(PrimitiveShape, FillsItsBoxWithTrianglesFacingOutward) {
-  const Shape s = GetParam();
-  const MeshData m = engine::buildPrimitive(s.primitive);
+// Every detail level of a shape keeps its promises.
+void expectFillsItsBoxFacingOutward(const Shape& s, int detail) {
+  SCOPED_TRACE("detail " + std::to_string(detail));
+  const MeshData m = engine::buildPrimitive(s.primitive, detail);
   ASSERT_GT(m.triangleCount(), 0u);
   ASSERT_EQ(m.indices.size() % 3, 0u);
 
@@ -61,25 +63,54 @@ TEST_P(PrimitiveShape, FillsItsBoxWithTrianglesFacingOutward) {
     ASSERT_GT(glm::length(face), 0.f) << "triangle " << t / 3 << " has no area";
     EXPECT_GT(glm::dot(glm::normalize(face), glm::normalize(a.normal + b.normal + c.normal)), 0.2f)
         << "triangle " << t / 3 << " is wound against its normals";
+    if (engine::primitiveHasFlatFaces(s.primitive)) {
+      EXPECT_EQ(a.normal, b.normal) << "triangle " << t / 3 << " of a flat shape bends";
+      EXPECT_EQ(a.normal, c.normal) << "triangle " << t / 3 << " of a flat shape bends";
+    }
   }
 }
 
-TEST(PrimitiveShapes, ClosedShapesHaveNoOpenEdge) {
+TEST_P(PrimitiveShape, FillsItsBoxWithTrianglesFacingOutward) {
+  for (int detail = 0; detail < engine::primitiveDetailLevels(GetParam().primitive); ++detail)
+    expectFillsItsBoxFacingOutward(GetParam(), detail);
+}
+
+TEST_P(PrimitiveShape, CoarserDetailLevelsHaveFewerTriangles) {
+  const Primitive p = GetParam().primitive;
+  const int levels = engine::primitiveDetailLevels(p);
+  EXPECT_GE(levels, 1);
+  if (engine::primitiveHasFlatFaces(p)) {
+    EXPECT_EQ(levels, 1) << "a flat shape has nothing to leave out";
+  }
+  for (int detail = 1; detail < levels; ++detail)
+    EXPECT_LT(engine::buildPrimitive(p, detail).triangleCount(), engine::buildPrimitive(p, detail - 1).triangleCount())
+        << "detail " << detail;
+  // Levels past the last one give the coarsest build.
+  EXPECT_EQ(engine::buildPrimitive(p, levels + 3).triangleCount(), engine::buildPrimitive(p, levels - 1).triangleCount());
+  EXPECT_EQ(engine::buildPrimitive(p, -1).triangleCount(), engine::buildPrimitive(p, 0).triangleCount());
+}
+
+// Each edge, taken in the direction its triangle runs, must be met once the other way.
+int openEdges(const MeshData& m) {
+  std::map<std::pair<std::tuple<long, long, long>, std::tuple<long, long, long>>, int> edges;
+  for (std::size_t t = 0; t < m.indices.size(); t += 3)
+    for (int e = 0; e < 3; ++e) {
+      const auto from = key(m.vertices[m.indices[t + std::size_t(e)]].position);
+      const auto to = key(m.vertices[m.indices[t + std::size_t((e + 1) % 3)]].position);
+      ++edges[{from, to}];
+    }
+  int open = 0;
+  for (const auto& [edge, count] : edges)
+    if (edges.count({edge.second, edge.first}) == 0) ++open;
+  return open;
+}
+
+TEST(PrimitiveShapes, ClosedShapesHaveNoOpenEdgeAtAnyDetail) {
   for (const Shape& s : kShapes) {
     if (!s.closed) continue;
-    const MeshData m = engine::buildPrimitive(s.primitive);
-    // Each edge, taken in the direction its triangle runs, must be met once the other way.
-    std::map<std::pair<std::tuple<long, long, long>, std::tuple<long, long, long>>, int> edges;
-    for (std::size_t t = 0; t < m.indices.size(); t += 3)
-      for (int e = 0; e < 3; ++e) {
-        const auto from = key(m.vertices[m.indices[t + std::size_t(e)]].position);
-        const auto to = key(m.vertices[m.indices[t + std::size_t((e + 1) % 3)]].position);
-        ++edges[{from, to}];
-      }
-    int open = 0;
-    for (const auto& [edge, count] : edges)
-      if (edges.count({edge.second, edge.first}) == 0) ++open;
-    EXPECT_EQ(open, 0) << engine::primitiveName(s.primitive);
+    for (int detail = 0; detail < engine::primitiveDetailLevels(s.primitive); ++detail)
+      EXPECT_EQ(openEdges(engine::buildPrimitive(s.primitive, detail)), 0)
+          << engine::primitiveName(s.primitive) << " at detail " << detail;
   }
 }
 
