@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/HighlightReach.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/GlShaders.h"
 #include "engine/render/gl/GlTextureCache.h"
@@ -27,9 +29,42 @@ int pointLightBuild(int count) {
   return LightSet::kMaxPointLights;
 }
 
-std::string header(int pointLights, bool specular) {
-  return "#version 330 core\n#define POINT_LIGHTS " + std::to_string(pointLights) + "\n" +
-         (specular ? "#define SPECULAR\n" : "");
+// How large on screen (its bounding sphere's radius in pixels) a round shape must look
+// to be drawn at each finer detail level: 16 segments around above 22 pixels, 12 above
+// 10, else 8 (each outline then stays within about 0.75 pixels of a true circle).
+constexpr float kDetailRadiusPixels[] = {22.f, 10.f};
+// The sun's highlight: how bright it is at its peak, as a share of the sun's light, and
+// how tight (the mesh program raises the cosine to the 32nd power), and what is too faint
+// to change a pixel of an 8-bit picture.
+constexpr float kHighlightStrength = 0.35f;
+constexpr int kHighlightPower = 32;
+constexpr float kFaintestHighlight = 0.5f / 255.f;
+
+int detailFor(Primitive p, float radiusPixels) {
+  int detail = 0;
+  for (float limit : kDetailRadiusPixels)
+    if (radiusPixels <= limit) ++detail;
+  return std::min(detail, primitiveDetailLevels(p) - 1);
+}
+
+// The directions of the view's corner rays, in order around its edge.
+std::array<glm::vec3, 4> viewCorners(const FrameView& view) {
+  const float tanX = 1.f / view.projection[0][0], tanY = 1.f / view.projection[1][1];
+  std::array<glm::vec3, 4> corners;
+  const float signs[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  for (std::size_t i = 0; i < 4; ++i)
+    corners[i] = glm::normalize(view.cameraForward + view.cameraRight * (signs[i][0] * tanX) +
+                                view.cameraUp * (signs[i][1] * tanY));
+  return corners;
+}
+
+// The distinct normals of a flat shape's vertices: its faces' normals.
+std::vector<glm::vec3> faceNormals(const MeshData& data) {
+  std::vector<glm::vec3> normals;
+  for (const auto& v : data.vertices)
+    if (std::none_of(normals.begin(), normals.end(), [&](glm::vec3 n) { return glm::dot(n, v.normal) > 0.9999f; }))
+      normals.push_back(v.normal);
+  return normals;
 }
 
 }  // namespace
@@ -37,12 +72,22 @@ std::string header(int pointLights, bool specular) {
 Result<std::unique_ptr<MeshPass>> MeshPass::create() {
   std::unique_ptr<MeshPass> pass(new MeshPass());
   // The plainest build is made now, so a context that cannot compile it fails here.
-  if (auto v = pass->variant(0, false); !v) return Result<std::unique_ptr<MeshPass>>::failure(v.error());
+  if (auto v = pass->variant(0, {Primitive::Sphere, 0, nullptr, Highlights::None}); !v)
+    return Result<std::unique_ptr<MeshPass>>::failure(v.error());
   return pass;
 }
 
 MeshPass::MeshPass() {
-  for (std::size_t i = 0; i < meshes_.size(); ++i) meshes_[i] = std::make_unique<GlMesh>(buildPrimitive(Primitive(i)));
+  for (std::size_t i = 0; i < meshes_.size(); ++i) {
+    const Primitive p = Primitive(i);
+    for (int detail = 0; detail < primitiveDetailLevels(p); ++detail) {
+      const MeshData data = buildPrimitive(p, detail);
+      meshes_[i].push_back(std::make_unique<GlMesh>(data));
+      if (detail == 0 && primitiveHasFlatFaces(p)) faceNormals_[i] = faceNormals(data);
+    }
+  }
+  // A plane is drawn from both sides.
+  faceNormals_[std::size_t(Primitive::Plane)].push_back(-faceNormals_[std::size_t(Primitive::Plane)].front());
   glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -52,20 +97,26 @@ MeshPass::Variant::Variant(GlProgram p)
     : program(std::move(p)),
       viewProj(program.uniform("uViewProj")),
       cameraForward(program.uniform("uCameraForward")),
+      cameraPosition(program.uniform("uCameraPosition")),
       ambient(program.uniform("uAmbient")),
+      sunDirection(program.uniform("uSunDirection")),
+      sunColor(program.uniform("uSunColor")),
+      highlightColor(program.uniform("uHighlightColor")),
+      fog(program.uniform("uFog")),
+      twoSided(program.uniform("uTwoSided")),
       pointPosition(program.uniform("uPointPosition")),
       pointColor(program.uniform("uPointColor")),
       texture(program.uniform("uTexture")),
-      sunDirection(program.uniform("uSunDirection")),
-      sunColor(program.uniform("uSunColor")),
-      cameraPosition(program.uniform("uCameraPosition")),
-      fogColor(program.uniform("uFogColor")),
-      fog(program.uniform("uFog")) {}
+      fogColor(program.uniform("uFogColor")) {}
 
-Result<MeshPass::Variant*> MeshPass::variant(int pointLights, bool specular) {
-  const int key = pointLights * 2 + (specular ? 1 : 0);
+Result<MeshPass::Variant*> MeshPass::variant(int pointLights, const Kind& kind) {
+  const bool textured = kind.texture != nullptr;
+  const bool flatFaces = primitiveHasFlatFaces(kind.primitive);
+  const int key = ((pointLights * 2 + (textured ? 1 : 0)) * 3 + int(kind.highlights)) * 2 + (flatFaces ? 1 : 0);
   if (auto it = variants_.find(key); it != variants_.end()) return it->second.get();
-  const std::string h = header(pointLights, specular);
+  const std::string h = "#version 330 core\n#define POINT_LIGHTS " + std::to_string(pointLights) +
+                        "\n#define HIGHLIGHTS " + std::to_string(int(kind.highlights)) + "\n" +
+                        (textured ? "#define TEXTURED\n" : "") + (flatFaces ? "#define FLAT_FACES\n" : "");
   auto program = GlProgram::build((h + kMeshVertex).c_str(), (h + kMeshFragment).c_str(), "mesh");
   if (!program) return Result<Variant*>::failure(program.error());
   auto& slot = variants_[key];
@@ -73,8 +124,17 @@ Result<MeshPass::Variant*> MeshPass::variant(int pointLights, bool specular) {
   return slot.get();
 }
 
-void MeshPass::gather(const FrameView& view, const std::vector<MeshRenderer*>& meshes, RenderStats& stats) {
+void MeshPass::gather(const FrameView& view, const LightSet& lights, const std::vector<MeshRenderer*>& meshes,
+                      RenderStats& stats) {
   const Frustum frustum(view.viewProjection);
+  const HighlightReach reach(viewCorners(view), lights.sunDirection,
+                             {glm::max(lights.sunColor.r, glm::max(lights.sunColor.g, lights.sunColor.b)) *
+                                  kHighlightStrength,
+                              kHighlightPower, kFaintestHighlight});
+  // Quality 0 keeps to plain diffuse lighting; higher levels add the sun's highlights.
+  const bool highlights = view.qualityLevel >= 1 && !reach.never();
+  // A length of 1 at distance 1 straight ahead covers this many pixels.
+  const float pixelsPerUnit = view.projection[1][1] * float(view.viewport.y) * 0.5f;
   opaque_.clear();
   transparent_.clear();
   for (const MeshRenderer* r : meshes) {
@@ -83,13 +143,28 @@ void MeshPass::gather(const FrameView& view, const std::vector<MeshRenderer*>& m
     const glm::mat4 model = t.worldMatrix();
     const glm::vec3 centre(model[3]);
     const glm::vec3 s = glm::abs(t.lossyScale());
-    const float radius = meshes_[std::size_t(r->primitive)]->boundingRadius() * std::max({s.x, s.y, s.z});
+    const float radius = mesh(r->primitive, 0).boundingRadius() * std::max({s.x, s.y, s.z});
     if (!frustum.intersectsSphere(centre, radius)) {
       ++stats.meshesCulled;
       continue;
     }
     const float distance = glm::length(centre - view.cameraPosition);
-    (r->material().transparent() ? transparent_ : opaque_).push_back({r, model, distance});
+    const float radiusPixels =
+        distance > radius ? radius * pixelsPerUnit / distance : std::numeric_limits<float>::infinity();
+    const Material& m = r->material();
+    Item item{r, model, glm::transpose(glm::inverse(glm::mat3(model))), distance, {}};
+    item.kind.primitive = r->primitive;
+    item.kind.detail = detailFor(r->primitive, radiusPixels);
+    // A texture with no pixels yet is drawn as white, as untextured meshes are.
+    item.kind.texture = m.texture && !m.texture->image().empty() ? m.texture.get() : nullptr;
+    item.kind.highlights = !highlights ? Highlights::None : item.kind.detail > 0 ? Highlights::PerVertex
+                                                                               : Highlights::PerPixel;
+    const auto& faces = faceNormals_[std::size_t(r->primitive)];
+    if (item.kind.highlights == Highlights::PerPixel && !faces.empty() &&
+        std::none_of(faces.begin(), faces.end(),
+                     [&](glm::vec3 n) { return reach.mayShow(glm::normalize(item.normalMatrix * n)); }))
+      item.kind.highlights = Highlights::None;
+    (m.transparent() ? transparent_ : opaque_).push_back(item);
   }
   std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
   std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
@@ -97,7 +172,8 @@ void MeshPass::gather(const FrameView& view, const std::vector<MeshRenderer*>& m
 
 void MeshPass::drawOpaque(const FrameView& view, const LightSet& lights, const std::vector<MeshRenderer*>& meshes,
                           GlTextureCache& textures, RenderStats& stats) {
-  gather(view, meshes, stats);
+  gather(view, lights, meshes, stats);
+  bound_ = nullptr;
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -107,6 +183,7 @@ void MeshPass::drawOpaque(const FrameView& view, const LightSet& lights, const s
 void MeshPass::drawTransparent(const FrameView& view, const LightSet& lights, GlTextureCache& textures,
                                RenderStats& stats) {
   if (transparent_.empty()) return;
+  bound_ = nullptr;
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -116,25 +193,52 @@ void MeshPass::drawTransparent(const FrameView& view, const LightSet& lights, Gl
   glDisable(GL_BLEND);
 }
 
-void MeshPass::drawItems(const std::vector<Item>& items, bool groupByShape, const FrameView& view,
+const MeshPass::Variant* MeshPass::useVariant(const Kind& kind, const FrameView& view, const LightSet& lights) {
+  auto v = variant(pointLightBuild(lights.pointCount), kind);
+  if (!v) {
+    static bool reported = false;
+    if (!reported) Log::report(LogLevel::Error, "meshes not drawn: " + v.error());
+    reported = true;
+    return nullptr;
+  }
+  const Variant& prog = *v.value();
+  if (&prog == bound_) return bound_;
+  bound_ = &prog;
+  const Environment& env = *view.environment;
+  prog.program.use();
+  glUniform1i(prog.texture, 0);
+  glUniformMatrix4fv(prog.viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform4f(prog.cameraForward, view.cameraForward.x, view.cameraForward.y, view.cameraForward.z,
+              -glm::dot(view.cameraForward, view.cameraPosition));
+  glUniform3fv(prog.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
+  glUniform3fv(prog.ambient, 1, glm::value_ptr(env.ambient));
+  glUniform4fv(prog.pointPosition, LightSet::kMaxPointLights, glm::value_ptr(lights.pointPosition[0]));
+  glUniform3fv(prog.pointColor, LightSet::kMaxPointLights, glm::value_ptr(lights.pointColor[0]));
+  glUniform3fv(prog.sunDirection, 1, glm::value_ptr(lights.sunDirection));
+  glUniform3fv(prog.sunColor, 1, glm::value_ptr(lights.sunColor));
+  glUniform3fv(prog.highlightColor, 1, glm::value_ptr(lights.sunColor * kHighlightStrength));
+  glUniform3fv(prog.fogColor, 1, glm::value_ptr(env.fogColor));
+  const glm::vec2 fog = view.fogRamp();
+  glUniform2f(prog.fog, fog.x, fog.y);
+  return bound_;
+}
+
+void MeshPass::drawItems(const std::vector<Item>& items, bool groupByKind, const FrameView& view,
                          const LightSet& lights, GlTextureCache& textures, RenderStats& stats) {
   if (items.empty()) return;
   // Batches in order of their first (for opaque meshes: nearest) member.
   batches_.clear();
   std::vector<std::vector<const Item*>> members;
   for (const Item& item : items) {
-    const Primitive p = item.renderer->primitive;
-    const Texture* tex = item.renderer->material().texture.get();
     std::size_t b = batches_.size();
-    if (groupByShape) {
+    if (groupByKind) {
       for (std::size_t i = 0; i < batches_.size(); ++i)
-        if (batches_[i].primitive == p && batches_[i].texture == tex) b = i;
-    } else if (!batches_.empty() && batches_.back().primitive == p && batches_.back().texture == tex) {
+        if (batches_[i].kind == item.kind) b = i;
+    } else if (!batches_.empty() && batches_.back().kind == item.kind) {
       b = batches_.size() - 1;
     }
     if (b == batches_.size()) {
-      // A flat plane is seen from both sides; closed shapes only from outside.
-      batches_.push_back({p, tex, 0, 0, p != Primitive::Plane});
+      batches_.push_back({item.kind, 0, 0});
       members.emplace_back();
     }
     members[b].push_back(&item);
@@ -145,11 +249,10 @@ void MeshPass::drawItems(const std::vector<Item>& items, bool groupByShape, cons
     batches_[b].count = members[b].size();
     for (const Item* item : members[b]) {
       const Material& m = item->renderer->material();
-      const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item->model)));
       const glm::vec2 offset = m.textureOffset(Material::kMainTexture);
       Instance inst;
       std::memcpy(inst.model, glm::value_ptr(item->model), sizeof inst.model);
-      std::memcpy(inst.normalMatrix, glm::value_ptr(normalMatrix), sizeof inst.normalMatrix);
+      std::memcpy(inst.normalMatrix, glm::value_ptr(item->normalMatrix), sizeof inst.normalMatrix);
       std::memcpy(inst.color, glm::value_ptr(m.color), sizeof inst.color);
       std::memcpy(inst.emission, glm::value_ptr(m.emission), sizeof inst.emission);
       const float uv[4] = {m.textureScale.x, m.textureScale.y, offset.x, offset.y};
@@ -158,31 +261,6 @@ void MeshPass::drawItems(const std::vector<Item>& items, bool groupByShape, cons
     }
   }
 
-  // Quality 0 keeps to plain diffuse lighting; higher levels add the sun's highlights.
-  auto v = variant(pointLightBuild(lights.pointCount), view.qualityLevel >= 1);
-  if (!v) {
-    static bool reported = false;
-    if (!reported) Log::report(LogLevel::Error, "meshes not drawn: " + v.error());
-    reported = true;
-    return;
-  }
-  const Variant& prog = *v.value();
-  const Environment& env = *view.environment;
-  prog.program.use();
-  glUniform1i(prog.texture, 0);
-  glUniformMatrix4fv(prog.viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-  glUniform4f(prog.cameraForward, view.cameraForward.x, view.cameraForward.y, view.cameraForward.z,
-              -glm::dot(view.cameraForward, view.cameraPosition));
-  glUniform3fv(prog.ambient, 1, glm::value_ptr(env.ambient));
-  glUniform4fv(prog.pointPosition, LightSet::kMaxPointLights, glm::value_ptr(lights.pointPosition[0]));
-  glUniform3fv(prog.pointColor, LightSet::kMaxPointLights, glm::value_ptr(lights.pointColor[0]));
-  glUniform3fv(prog.sunDirection, 1, glm::value_ptr(lights.sunDirection));
-  glUniform3fv(prog.sunColor, 1, glm::value_ptr(lights.sunColor));
-  glUniform3fv(prog.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
-  glUniform3fv(prog.fogColor, 1, glm::value_ptr(env.fogColor));
-  const glm::vec2 fog = view.fogRamp();
-  glUniform2f(prog.fog, fog.x, fog.y);
-
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const std::size_t bytes = instances_.size() * sizeof(Instance);
   if (bytes > instanceCapacity_) instanceCapacity_ = bytes * 2;
@@ -190,8 +268,10 @@ void MeshPass::drawItems(const std::vector<Item>& items, bool groupByShape, cons
   glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
 
   for (const Batch& b : batches_) {
-    const GlMesh& mesh = *meshes_[std::size_t(b.primitive)];
-    mesh.bind();
+    const Variant* prog = useVariant(b.kind, view, lights);
+    if (!prog) return;
+    const GlMesh& shape = mesh(b.kind.primitive, b.kind.detail);
+    shape.bind();
     // The per-instance attributes start at this batch's first instance.
     const std::size_t base = b.first * sizeof(Instance);
     auto attribute = [&](GLuint location, GLint floats, std::size_t offset) {
@@ -206,12 +286,15 @@ void MeshPass::drawItems(const std::vector<Item>& items, bool groupByShape, cons
     attribute(10, 4, offsetof(Instance, color));
     attribute(11, 3, offsetof(Instance, emission));
     attribute(12, 4, offsetof(Instance, uvTransform));
-    if (b.cull)
-      glEnable(GL_CULL_FACE);
-    else
+    // A flat plane is seen from both sides; closed shapes only from outside.
+    const bool twoSided = b.kind.primitive == Primitive::Plane;
+    if (twoSided)
       glDisable(GL_CULL_FACE);
-    textures.bind(b.texture);
-    mesh.drawInstanced(GLsizei(b.count));
+    else
+      glEnable(GL_CULL_FACE);
+    glUniform1i(prog->twoSided, twoSided ? 1 : 0);
+    if (b.kind.texture) textures.bind(b.kind.texture);
+    shape.drawInstanced(GLsizei(b.count));
     ++stats.drawCalls;
     stats.meshesDrawn += int(b.count);
   }

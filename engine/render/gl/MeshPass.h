@@ -24,8 +24,12 @@ class GlTextureCache;
 
 // Draws the scene's meshes lit by the sun and the point lights, fogged by distance.
 // Meshes wholly outside the view are skipped; the rest are drawn as instances, one draw
-// for each shape and texture: opaque ones nearest first (so they hide what is behind
-// them before it is shaded), then see-through ones farthest first.
+// for each shape, detail level, texture and kind of highlight: opaque ones nearest first
+// (so they hide what is behind them before it is shaded), then see-through ones farthest
+// first. A round shape that looks small on screen is drawn with fewer segments (its
+// outline stays within about a pixel of the finest build) and its highlights are worked
+// out per vertex; flat shapes whose faces cannot show the sun's highlight in this view
+// are drawn without it.
 class MeshPass {
  public:
   static Result<std::unique_ptr<MeshPass>> create();
@@ -46,33 +50,51 @@ class MeshPass {
     float emission[3];
     float uvTransform[4];
   };
+  // How the sun's highlights are drawn (the mesh program's HIGHLIGHTS).
+  enum class Highlights { None, PerVertex, PerPixel };
+  // What one draw call shares.
+  struct Kind {
+    Primitive primitive;
+    int detail;
+    const Texture* texture;  // nullptr: untextured
+    Highlights highlights;
+    bool operator==(const Kind&) const = default;
+  };
   struct Item {
     const MeshRenderer* renderer;
     glm::mat4 model;
+    glm::mat3 normalMatrix;
     float distance;
+    Kind kind;
   };
   // A run of instances drawn with one call.
   struct Batch {
-    Primitive primitive;
-    const Texture* texture;
+    Kind kind;
     std::size_t first, count;
-    bool cull;
   };
   // One build of the mesh program.
   struct Variant {
     GlProgram program;
-    GLint viewProj, cameraForward, ambient, pointPosition, pointColor, texture, sunDirection, sunColor, cameraPosition,
-        fogColor, fog;
+    GLint viewProj, cameraForward, cameraPosition, ambient, sunDirection, sunColor, highlightColor, fog, twoSided,
+        pointPosition, pointColor, texture, fogColor;
     explicit Variant(GlProgram p);
   };
   MeshPass();
-  Result<Variant*> variant(int pointLights, bool specular);
-  void gather(const FrameView& view, const std::vector<MeshRenderer*>& meshes, RenderStats& stats);
-  void drawItems(const std::vector<Item>& items, bool groupByShape, const FrameView& view, const LightSet& lights,
+  Result<Variant*> variant(int pointLights, const Kind& kind);
+  // Binds the program a batch needs, with this frame's uniforms.
+  const Variant* useVariant(const Kind& kind, const FrameView& view, const LightSet& lights);
+  void gather(const FrameView& view, const LightSet& lights, const std::vector<MeshRenderer*>& meshes,
+              RenderStats& stats);
+  void drawItems(const std::vector<Item>& items, bool groupByKind, const FrameView& view, const LightSet& lights,
                  GlTextureCache& textures, RenderStats& stats);
+  const GlMesh& mesh(Primitive p, int detail) const { return *meshes_[std::size_t(p)][std::size_t(detail)]; }
 
-  std::array<std::unique_ptr<GlMesh>, std::size_t(Primitive::Count)> meshes_;
-  std::map<int, std::unique_ptr<Variant>> variants_;  // by point lights x 2 + specular
+  // Each shape's builds, finest first.
+  std::array<std::vector<std::unique_ptr<GlMesh>>, std::size_t(Primitive::Count)> meshes_;
+  // The outward normals of the flat shapes' faces (both sides of a plane).
+  std::array<std::vector<glm::vec3>, std::size_t(Primitive::Count)> faceNormals_;
+  std::map<int, std::unique_ptr<Variant>> variants_;  // by their build's defines
+  const Variant* bound_ = nullptr;
   GLuint instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;
   std::vector<Item> opaque_, transparent_;

@@ -2,7 +2,9 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -202,6 +204,57 @@ TEST_F(Render, TheActiveCameraWithTheHighestDepthIsDrawn) {
   EXPECT_TRUE(bluish(renderFrame().at(160, 90)));
   toBlue.get<engine::Camera>()->setEnabled(false);
   EXPECT_TRUE(reddish(renderFrame().at(160, 90)));
+}
+
+TEST_F(Render, TheSunGlintsOnAFloorThatMirrorsItIntoTheCamera) {
+  camera({0, 1, -5}, {0, 0, 2});
+  mesh(Primitive::Plane, {0, 0, 0}, {30, 1, 30}, kGrey);
+  auto& s = sun({0.f, -0.3f, -1.f}, 1.f);  // low, ahead of the camera
+  auto brightestGain = [&] {
+    engine.device().setQualityLevel(0);  // no highlights
+    const engine::Image plain = renderFrame();
+    engine.device().setQualityLevel(2);
+    const engine::Image glinting = renderFrame();
+    float gain = 0.f;
+    for (int y = kHeight / 2; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) gain = std::max(gain, brightness(glinting.at(x, y)) - brightness(plain.at(x, y)));
+    return gain;
+  };
+  EXPECT_GT(brightestGain(), 40.f) << "the glint where the floor mirrors the sun";
+  s.transform().lookAt(s.transform().position() + glm::vec3(0.f, -1.f, 1.f));  // now behind the camera
+  EXPECT_LT(brightestGain(), 1.f) << "no glint in sight";
+}
+
+TEST_F(Render, AFlatPlaneIsLitOnTheSideTheCameraSees) {
+  auto& env = engine::SceneObject::create("Env").add<engine::Environment>();
+  env.ambient = glm::vec3(0.05f);
+  camera({0, -2, -3}, {0, 0, 0});  // below the plane, looking up at it
+  mesh(Primitive::Plane, {0, 0, 0}, {30, 1, 30}, kGrey);
+  auto& s = sun({0.f, 1.f, 0.2f}, 1.f);  // shining up at its underside
+  const float lit = brightness(renderFrame().at(kWidth / 2, kHeight / 2));
+  s.transform().lookAt(s.transform().position() + glm::vec3(0.f, -1.f, 0.2f));  // on its upper side only
+  const float dark = brightness(renderFrame().at(kWidth / 2, kHeight / 2));
+  EXPECT_GT(lit, 80.f);
+  EXPECT_LT(dark, 30.f);
+}
+
+TEST_F(Render, RoundShapesAreDrawnWholeNearAndFar) {
+  // Spheres looking large, middling and small on screen, drawn with fewer segments the
+  // smaller they look: each still covers its middle and keeps its outline.
+  camera({0, 0, 0}, {0, 0, 1});
+  engine::SceneObject::create("Env").add<engine::Environment>().ambient = glm::vec3(1.f);
+  const float distances[] = {2.5f, 6.f, 20.f};
+  auto& ball = mesh(Primitive::Sphere, {0, 0, 0}, glm::vec3(1.f), kRed);
+  for (float d : distances) {
+    ball.transform().setPosition({0, 0, d});
+    const engine::Image img = renderFrame();
+    // The sphere's radius on screen, in pixels (60 degrees across the view's height).
+    const float radius = 0.5f / d / std::tan(glm::radians(30.f)) * float(kHeight) / 2.f;
+    EXPECT_TRUE(reddish(img.at(kWidth / 2, kHeight / 2))) << "at " << d << " m";
+    EXPECT_TRUE(reddish(img.at(kWidth / 2 + int(radius * 0.8f), kHeight / 2))) << "inside its outline at " << d << " m";
+    EXPECT_FALSE(reddish(img.at(kWidth / 2 + int(radius * 1.2f) + 1, kHeight / 2)))
+        << "outside its outline at " << d << " m";
+  }
 }
 
 TEST_F(Render, SeeThroughMeshesShowWhatIsBehindThem) {
