@@ -59,12 +59,16 @@ RenderStats SceneRenderer::draw(const SceneRuntime& runtime, glm::ivec2 viewport
                                 const std::vector<UiLayer*>& layers) {
   RenderStats stats;
   const Environment& env = Environment::of(runtime);
+  const Camera* camera = Camera::drawn(runtime);
   glViewport(0, 0, viewport.x, viewport.y);
   glDepthMask(GL_TRUE);
-  glClearColor(env.skyHorizon.r, env.skyHorizon.g, env.skyHorizon.b, 1.f);
+  // The sky pass paints all but what shows only the ground colour, so that is the
+  // colour left where nothing is drawn; with no camera, the horizon's fills the screen.
+  const glm::vec3 clear = camera ? env.ground : env.skyHorizon;
+  glClearColor(clear.r, clear.g, clear.b, 1.f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  if (const Camera* camera = Camera::drawn(runtime)) {
+  if (camera) {
     stats.cameraFound = true;
     gl::FrameView view;
     view.viewport = viewport;

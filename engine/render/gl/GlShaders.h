@@ -142,27 +142,15 @@ void main() {
 }
 )";
 
-// The sky: a grid over the whole screen at the far plane, its colour worked out at the
-// grid's corners (the gradient is smooth enough for that) so each pixel only blends.
-inline constexpr int kSkyColumns = 16, kSkyRows = 12;
+// The sky: cells of a grid over the screen at the far plane, their colours worked out at
+// the corners.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-const int kColumns = 16, kRows = 12;
-uniform mat4 uInverseViewProj;
-uniform vec3 uCameraPosition;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec3 aColor;
 out vec3 vColor;
 void main() {
-  // Six corners a cell: (0,0) (1,0) (1,1) and (0,0) (1,1) (0,1).
-  int cell = gl_VertexID / 6, corner = gl_VertexID % 6;
-  ivec2 offsets[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
-  ivec2 at = ivec2(cell % kColumns, cell / kColumns) + offsets[corner];
-  vec2 p = vec2(at) / vec2(kColumns, kRows) * 2.0 - 1.0;
-  vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
-  float up = normalize(far.xyz / far.w - uCameraPosition).y;
-  vColor = up >= 0.0 ? mix(uHorizon, uTop, sqrt(up)) : mix(uHorizon, uGround, clamp(-up * 6.0, 0.0, 1.0));
-  gl_Position = vec4(p, 1.0, 1.0);
+  vColor = aColor;
+  gl_Position = vec4(aPosition, 1.0, 1.0);
 }
 )";
 

@@ -206,6 +206,28 @@ TEST_F(Render, TheActiveCameraWithTheHighestDepthIsDrawn) {
   EXPECT_TRUE(reddish(renderFrame().at(160, 90)));
 }
 
+TEST_F(Render, WithNoMeshTheSkyFadesFromItsTopThroughTheHorizonToTheGround) {
+  auto& env = engine::SceneObject::create("Env").add<engine::Environment>();
+  env.skyTop = {0.1f, 0.2f, 0.9f};
+  env.skyHorizon = {0.9f, 0.9f, 0.9f};
+  env.ground = {0.4f, 0.25f, 0.1f};
+  camera({0, 0, 0}, {0, -0.2f, 1});  // looking a little down: the horizon above the middle
+  const engine::Image img = renderFrame();
+  auto near = [](glm::u8vec4 p, glm::vec3 c) {
+    return std::abs(p.r - c.r * 255.f) < 2.f && std::abs(p.g - c.g * 255.f) < 2.f && std::abs(p.b - c.b * 255.f) < 2.f;
+  };
+  EXPECT_GT(int(img.at(kWidth / 2, 2).b), int(img.at(kWidth / 2, 2).r) + 60) << "deep blue at the top";
+  for (int x : {2, kWidth / 2, kWidth - 3})
+    EXPECT_TRUE(near(img.at(x, kHeight - 3), env.ground)) << "the ground colour well below the horizon, at " << x;
+  // Between the horizon and the ground colour the gradient blends the two.
+  int blended = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    const glm::u8vec4 p = img.at(kWidth / 2, y);
+    if (p.r > 110 && p.r < 220 && p.b < p.r - 20) ++blended;
+  }
+  EXPECT_GT(blended, 3);
+}
+
 TEST_F(Render, TheSunGlintsOnAFloorThatMirrorsItIntoTheCamera) {
   camera({0, 1, -5}, {0, 0, 2});
   mesh(Primitive::Plane, {0, 0, 0}, {30, 1, 30}, kGrey);
