@@ -1,4 +1,4 @@
-#include "game/ads/ContentFields.h"
+#include "game/common/ContentFields.h"
 
 #include <fstream>
 #include <limits>

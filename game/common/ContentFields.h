@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/ads/AdEnums.h"
+#include "game/common/EnumNames.h"
 
 namespace game {
 
