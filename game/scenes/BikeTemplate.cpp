@@ -19,6 +19,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "game/common/ContentFolder.h"
+#include "game/vehicles/AIControl.h"
 #include "game/vehicles/BikeControl.h"
 #include "game/vehicles/BikeTuning.h"
 
@@ -127,12 +128,13 @@ void BikeTemplate::buildWheelParticle(SceneObject& root) {
   e.growth = 3.f;
 }
 
-void BikeTemplate::build(SceneObject& root, const BikeTuning& tuning) {
+BikeControllerBase& BikeTemplate::build(SceneObject& root, const BikeTuning& tuning, Driver driver) {
   // The rigid body's own shape: the frame and the rider's seat, clear of the ground.
   root.add<engine::BoxCollider>(vec3(0.34f, 0.42f, 1.3f), vec3(0.f, 0.3f, 0.f));
   auto& body = root.add<engine::RigidBody>();
   body.setMass(tuning.mass);
-  auto& bike = root.add<BikeControl>();
+  BikeControllerBase& bike =
+      driver == Driver::Player ? static_cast<BikeControllerBase&>(root.add<BikeControl>()) : root.add<AIControl>();
   bike.controlMode = tuning.controlMode;
   bike.activeControl = tuning.activeControl;
   bike.bikeSetting = tuning.setting;
@@ -189,6 +191,7 @@ void BikeTemplate::build(SceneObject& root, const BikeTuning& tuning) {
   setting.bikerMan = &rider(mainBody);
   setting.cameraSwitchView = {&node(root, "CameraBehind", {0.f, 1.6f, -4.5f}).transform(),
                               &node(root, "CameraSide", {3.5f, 1.2f, 0.f}, {0.f, -90.f, 0.f}).transform()};
+  return bike;
 }
 
 std::vector<std::string> BikeTemplate::defineAll(engine::TemplateLibrary& templates) {

@@ -11,6 +11,7 @@ class TemplateLibrary;
 
 namespace game {
 
+class BikeControllerBase;
 struct BikeTuning;
 
 // The motorbike templates. Each content/vehicles/<name>.json whose name contains "Bike"
@@ -33,8 +34,11 @@ class BikeTemplate {
   // names in name order. A missing folder is reported and defines no bike.
   static std::vector<std::string> defineAll(engine::TemplateLibrary& templates);
 
-  // Builds a bike on `root` inside the template's build scope.
-  static void build(engine::SceneObject& root, const BikeTuning& tuning);
+  // Who rides it: the player's BikeControl, or an AIControl.
+  enum class Driver { Player, Computer };
+
+  // Builds a bike on `root` inside the template's build scope; returns its controller.
+  static BikeControllerBase& build(engine::SceneObject& root, const BikeTuning& tuning, Driver driver = Driver::Player);
   static void buildWheelParticle(engine::SceneObject& root);
 };
 
