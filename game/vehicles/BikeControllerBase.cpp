@@ -2,17 +2,16 @@
 
 #include <cmath>
 
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Euler.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateLibrary.h"
-#include "engine/audio/SoundSource.h"
-#include "engine/render/ParticleEmitter.h"
 #include "game/common/MathHelpers.h"
 #include "game/vehicles/BikeEffects.h"
 #include "game/vehicles/SkidMarks.h"
