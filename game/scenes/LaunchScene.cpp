@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/ads/AdConfigsFile.h"
 #include "game/ads/AdManager.h"
-#include "game/ads/ContentFolder.h"
+#include "game/common/ContentFolder.h"
 #include "game/ads/KeptAcrossLoads.h"
 #include "game/common/TextLabel.h"
 
