@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/Samples.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -44,14 +45,8 @@ struct Stopwatch : engine::Component {
   }
 };
 
-double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0.0;
-  const auto mid = v.begin() + std::ptrdiff_t(v.size() / 2);
-  std::nth_element(v.begin(), mid, v.end());
-  return *mid;
-}
+using bench_support::median;
+using bench_support::microseconds;
 
 // The rider: hold about speed 90 with the boost held, weave along a gentle curve either
 // side of the course's line, and every 8 s slide on the handbrake for a second.
