@@ -26,14 +26,8 @@ void Button::setTargetGraphic(Graphic* graphic) {
   if (Graphic* old = targetGraphic(); old && old->tintedBy_ == this) old->tintedBy_ = nullptr;
   target_ = graphic;
   targetGiven_ = true;
-  link(graphic);
-}
-
-void Button::link(Graphic* graphic) {
   if (graphic) graphic->tintedBy_ = this;
 }
-
-void Button::onCreated() { link(targetGraphic()); }
 
 glm::vec4 Button::currentTint() const {
   if (!interactable()) return disabledTint;
@@ -42,17 +36,17 @@ glm::vec4 Button::currentTint() const {
 
 bool Button::takesPointer() const { return interactable(); }
 
-void Button::onPointerDown(const PointerEvent&) {
+void Button::onPress(const PointerEvent&) {
   ++pressedBy_;
   pointerDown();
 }
 
-void Button::onPointerUp(const PointerEvent&) {
+void Button::onRelease(const PointerEvent&) {
   if (pressedBy_ > 0) --pressedBy_;
   pointerUp();
 }
 
-void Button::onClick(const PointerEvent&) { click(); }
+void Button::onClicked(const PointerEvent&) { click(); }
 
 glm::vec2 Button::fingerPoint() const {
   RectLayout* layout = object().get<RectLayout>();
@@ -113,7 +107,6 @@ void Button::fingerUp() {
 void Button::onDestroyed() {
   // A finger a script holds on it is still on the screen: lift it.
   while (!fingers_.empty()) fingerUp();
-  if (Graphic* g = targetGraphic(); g && g->tintedBy_ == this) g->tintedBy_ = nullptr;
 }
 
 }  // namespace engine

@@ -37,21 +37,19 @@ class Button : public Pressable, public PointerTarget {
   glm::vec2 fingerPoint() const;
 
   bool takesPointer() const override;
-  void onPointerDown(const PointerEvent& e) override;
-  void onPointerUp(const PointerEvent& e) override;
-  void onClick(const PointerEvent& e) override;
+  void onPress(const PointerEvent& e) override;
+  void onRelease(const PointerEvent& e) override;
+  void onClicked(const PointerEvent& e) override;
 
   std::string whyNotPressable() const override;
   void fingerTap() override;
   void fingerDown() override;
   void fingerUp() override;
 
-  void onCreated() override;
   void onDestroyed() override;
 
  private:
   std::string whyNotUnderFinger() const;
-  void link(Graphic* graphic);
 
   Ref<Graphic> target_;
   bool targetGiven_ = false;

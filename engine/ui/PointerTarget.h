@@ -31,10 +31,10 @@ class PointerTarget {
   // False to take presses without acting on them (a button that is not interactable):
   // the press stops here either way.
   virtual bool takesPointer() const { return true; }
-  virtual void onPointerDown(const PointerEvent&) {}
+  virtual void onPress(const PointerEvent&) {}
   virtual void onDrag(const PointerEvent&) {}
-  virtual void onPointerUp(const PointerEvent&) {}
-  virtual void onClick(const PointerEvent&) {}
+  virtual void onRelease(const PointerEvent&) {}
+  virtual void onClicked(const PointerEvent&) {}
 };
 
 }  // namespace engine

@@ -51,7 +51,7 @@ bool ScrollBar::pointerAlong(const PointerEvent& e, float& along) const {
   return true;
 }
 
-void ScrollBar::onPointerDown(const PointerEvent& e) {
+void ScrollBar::onPress(const PointerEvent& e) {
   float along;
   if (!pointerAlong(e, along)) return;
   const float middle = position() * (1.f - size_) + size_ * 0.5f;

@@ -40,7 +40,7 @@ class ScrollBar : public Component, public PointerTarget {
   void setPosition(float position);
 
   bool takesPointer() const override { return interactable; }
-  void onPointerDown(const PointerEvent& e) override;
+  void onPress(const PointerEvent& e) override;
   void onDrag(const PointerEvent& e) override;
 
   void onCreated() override { placeHandle(); }

@@ -68,7 +68,7 @@ void ScrollView::place() {
   if (wanted != contentMin) content->setAnchoredPosition(content->anchoredPosition() + (wanted - contentMin));
 }
 
-void ScrollView::onPointerDown(const PointerEvent& e) {
+void ScrollView::onPress(const PointerEvent& e) {
   RectLayout* view = object().get<RectLayout>();
   glm::vec2 viewMin, viewSize, contentSize;
   if (!view || !frames(viewMin, viewSize, grabbedContentMin_, contentSize)) return;

@@ -29,7 +29,7 @@ class ScrollView : public Component, public PointerTarget {
   glm::vec2 position() const { return position_; }
   void setPosition(glm::vec2 position);
 
-  void onPointerDown(const PointerEvent& e) override;
+  void onPress(const PointerEvent& e) override;
   void onDrag(const PointerEvent& e) override;
 
   void onCreated() override;

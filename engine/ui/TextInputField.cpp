@@ -76,7 +76,7 @@ void TextInputField::changed() {
   for (const auto& l : listeners) l(buffer_.text());
 }
 
-void TextInputField::onPointerDown(const PointerEvent& e) {
+void TextInputField::onPress(const PointerEvent& e) {
   // UiEvents has given it the focus; the caret goes to the letter under the pointer.
   TextLabel* label = textLabel.get();
   RectLayout* rect = label ? label->object().get<RectLayout>() : nullptr;

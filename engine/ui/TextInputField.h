@@ -47,7 +47,7 @@ class TextInputField : public Component, public PointerTarget {
   void type(const TextEvent& e);
 
   bool takesPointer() const override { return interactable; }
-  void onPointerDown(const PointerEvent& e) override;
+  void onPress(const PointerEvent& e) override;
 
   void onCreated() override;
   void onFrame() override;

@@ -80,7 +80,7 @@ void UiEvents::press(const Touch& t) {
   if (takes) p.target = hit.target;
   presses_[t.id] = p;  // a press that lands on nothing is kept too, so it is not taken again
   if (takes)
-    hit.handler->onPointerDown({t.id, t.position, glm::vec2(0.f), t.position, p.camera.get(), hit.graphic, hit.canvas});
+    hit.handler->onPress({t.id, t.position, glm::vec2(0.f), t.position, p.camera.get(), hit.graphic, hit.canvas});
 }
 
 void UiEvents::drag(Press& p, const Touch& t) {
@@ -102,10 +102,10 @@ void UiEvents::release(const Touch& t, bool click) {
   if (!h) return;
   const PointerEvent e{t.id, t.position, glm::vec2(0.f), p.pressPosition, p.camera.get(), p.graphic.get(),
                        p.canvas.get()};
-  h->onPointerUp(e);
+  h->onRelease(e);
   if (!click) return;
   h = handlerOf(p.target);
-  if (h && h->takesPointer() && UiHit::at(engine_.runtime(), t.position).target == p.target.get()) h->onClick(e);
+  if (h && h->takesPointer() && UiHit::at(engine_.runtime(), t.position).target == p.target.get()) h->onClicked(e);
 }
 
 void UiEvents::onInput() {
