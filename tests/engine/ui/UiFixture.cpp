@@ -1,6 +1,7 @@
 #include "tests/engine/ui/UiFixture.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -12,7 +13,9 @@ namespace ui_tests {
 
 UiFixture::UiFixture() {
   devices_ = &engine.addModule<Devices>(engine.input());
+  runner = &engine.addModule<engine::ScriptRunner>(engine);
   ui = &engine::UiEvents::install(engine);
+  ui->addScriptCommands(*runner);
 }
 
 void UiFixture::setScreen(int width, int height) { engine.device().setScreenSize(width, height); }

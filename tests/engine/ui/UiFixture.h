@@ -13,6 +13,7 @@
 
 namespace engine {
 class Button;
+class ScriptRunner;
 class SceneObject;
 class UiEvents;
 class UiImage;
@@ -22,9 +23,9 @@ namespace ui_tests {
 
 using Placement = engine::RectLayout::Placement;
 
-// An engine with the UI's pointer events, a screen of a chosen size, fingers that come
-// down, move and lift in the input phase as a device's would, and helpers that build
-// canvases and their parts.
+// An engine with the UI's pointer events (after a script runner, as in the game), a
+// screen of a chosen size, fingers that come down, move and lift in the input phase as
+// a device's would, and helpers that build canvases and their parts.
 class UiFixture : public testing_support::EngineFixture {
  protected:
   UiFixture();
@@ -48,6 +49,7 @@ class UiFixture : public testing_support::EngineFixture {
   // events run (as a device's events are).
   void withInput(std::function<void(engine::Input&)> act);
 
+  engine::ScriptRunner* runner = nullptr;
   engine::UiEvents* ui = nullptr;
 
  private:
