@@ -8,19 +8,27 @@
 
 namespace engine {
 
+void ScrollView::connectBars() {
+  for (int axis = 0; axis < 2; ++axis) {
+    ScrollBar* bar = (axis == 0 ? horizontalBar : verticalBar).get();
+    if (!bar || heardBars_[axis] == bar) continue;
+    heardBars_[axis] = bar;
+    Ref<ScrollView> self(this);
+    bar->onValueChanged.push_back([self, axis, bar](float) {
+      if (ScrollView* v = self.get(); v && v->heardBars_[axis] == bar) v->followBar(axis);
+    });
+    followBar(axis);
+  }
+}
+
 void ScrollView::onCreated() {
-  Ref<ScrollView> self(this);
-  if (ScrollBar* bar = horizontalBar.get())
-    bar->onValueChanged.push_back([self](float) {
-      if (ScrollView* v = self.get()) v->followBar(0);
-    });
-  if (ScrollBar* bar = verticalBar.get())
-    bar->onValueChanged.push_back([self](float) {
-      if (ScrollView* v = self.get()) v->followBar(1);
-    });
-  if (horizontalBar) followBar(0);
-  if (verticalBar) followBar(1);
+  connectBars();
   place();
+}
+
+void ScrollView::onFrame() {
+  connectBars();
+  place();  // the content may have grown
 }
 
 void ScrollView::followBar(int axis) {

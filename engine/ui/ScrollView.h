@@ -33,18 +33,21 @@ class ScrollView : public Component, public PointerTarget {
   void onDrag(const PointerEvent& e) override;
 
   void onCreated() override;
-  void onFrame() override { place(); }
+  void onFrame() override;
 
  private:
   // The content's rectangle in the view's frame, and the view's.
   bool frames(glm::vec2& viewMin, glm::vec2& viewSize, glm::vec2& contentMin, glm::vec2& contentSize) const;
   void place();
   void followBar(int axis);
+  // Listens to the bars given (once each; bars may be given after the view is made).
+  void connectBars();
 
   glm::vec2 position_{0.f, 1.f};  // the start of a list: its left, its top
   glm::vec2 grabbedAt_{0.f};      // the pointer's local point at the press
   glm::vec2 grabbedContentMin_{0.f};
   bool movingBars_ = false;
+  Ref<ScrollBar> heardBars_[2];
 };
 
 }  // namespace engine
