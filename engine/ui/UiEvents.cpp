@@ -32,23 +32,30 @@ UiEvents& UiEvents::install(Engine& engine) { return engine.addModule<UiEvents>(
 int UiEvents::freeFinger() const {
   const auto& touches = engine_.input().touches();
   for (int id = kFirstScriptFinger;; ++id)
-    if (std::none_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.id == id; })) return id;
+    if (std::none_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.id == id; }) &&
+        std::none_of(fingerMoves_.begin(), fingerMoves_.end(), [id](const FingerMove& m) { return m.id == id; }))
+      return id;
 }
 
-void UiEvents::tapFinger(glm::vec2 pixel) {
-  const int id = freeFinger();
-  engine_.input().touchBegin(id, pixel);
-  engine_.input().touchEnd(id, pixel);
-}
+void UiEvents::tapFinger(glm::vec2 pixel) { fingerMoves_.push_back({freeFinger(), pixel, true, true}); }
 
 int UiEvents::putFingerDown(glm::vec2 pixel) {
   const int id = freeFinger();
-  engine_.input().touchBegin(id, pixel);
+  fingerMoves_.push_back({id, pixel, true, false});
   return id;
 }
 
-void UiEvents::liftFinger(int touchId) {
-  if (const Touch* t = engine_.input().touch(touchId)) engine_.input().touchEnd(touchId, t->position);
+void UiEvents::liftFinger(int touchId) { fingerMoves_.push_back({touchId, glm::vec2(0.f), false, true}); }
+
+void UiEvents::moveScriptFingers() {
+  Input& in = engine_.input();
+  const std::vector<FingerMove> moves = std::move(fingerMoves_);
+  fingerMoves_.clear();
+  for (const FingerMove& m : moves) {
+    if (m.down) in.touchBegin(m.id, m.at);
+    if (m.lift)
+      if (const Touch* t = in.touch(m.id)) in.touchEnd(m.id, t->position);
+  }
 }
 
 bool UiEvents::isHeld(const Component& target) const {
@@ -109,6 +116,7 @@ void UiEvents::release(const Touch& t, bool click) {
 }
 
 void UiEvents::onInput() {
+  moveScriptFingers();
   Input& in = engine_.input();
   // A handler may touch the input (a script's finger, a page that opens): work on a copy.
   const std::vector<Touch> touches = in.touches();

@@ -26,7 +26,9 @@ struct Touch;
 // focused field then gets the frame's typing (Input::textEvents).
 //
 // Scripts' fingers are touches too (from kFirstScriptFinger on), so a scripted press
-// lands wherever a real finger's would.
+// lands wherever a real finger's would. They come down and lift at the start of the
+// module's next input phase: in the same frame when a script moves them, since the
+// script runner's turn comes first.
 class UiEvents : public EngineModule {
  public:
   static constexpr int kFirstScriptFinger = 100;
@@ -42,7 +44,7 @@ class UiEvents : public EngineModule {
 
   void onInput() override;
 
-  // A finger that comes down at a pixel and lifts within this frame.
+  // A finger that comes down at a pixel and lifts within one frame.
   void tapFinger(glm::vec2 pixel);
   // A finger that stays down until lifted; returns its touch id.
   int putFingerDown(glm::vec2 pixel);
@@ -72,9 +74,16 @@ class UiEvents : public EngineModule {
   void drag(Press& p, const Touch& t);
   void release(const Touch& t, bool click);
   int freeFinger() const;
+  void moveScriptFingers();
 
   Engine& engine_;
+  struct FingerMove {
+    int id;
+    glm::vec2 at;
+    bool down, lift;
+  };
   std::map<int, Press> presses_;
+  std::vector<FingerMove> fingerMoves_;
   Ref<TextInputField> focused_;
   static inline UiEvents* current_ = nullptr;
 };

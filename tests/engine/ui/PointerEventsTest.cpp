@@ -130,6 +130,18 @@ TEST_F(Presses, ATapWithinOneFrameClicksTheButtonWithItsArgument) {
   EXPECT_EQ(page->calls.size(), 1u);
 }
 
+TEST_F(Presses, AScriptsFingersMovedBetweenFramesComeDownAndLiftInTheNext) {
+  play->fingerTap();
+  pedal->fingerDown();
+  EXPECT_TRUE(page->calls.empty()) << "not before the next frame's input";
+  runFrames(1);
+  EXPECT_EQ(page->calls, (std::vector<std::string>{"Play 3", "Accel 1"}));
+  pedal->fingerUp();
+  runFrames(1);
+  EXPECT_EQ(page->calls.back(), "Accel 0");
+  EXPECT_FALSE(pedal->pressed());
+}
+
 TEST_F(Presses, DownAndUpRunTheirBindingsAndOnlyAReleaseOverTheButtonClicks) {
   down(1, pedalAt);
   EXPECT_EQ(page->calls, (std::vector<std::string>{"Accel 1"}));
