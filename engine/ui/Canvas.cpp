@@ -13,15 +13,11 @@
 namespace engine {
 namespace {
 
-// The pixels a mask's rectangle covers, as an upright rectangle.
+// The pixels a mask's rectangle covers, as an upright rectangle (all of them when it is
+// partly behind the camera).
 UiClip maskClip(const RectFrame& frame, const UiView& view) {
-  UiClip c{glm::vec2(UiClip::kEverything), glm::vec2(-UiClip::kEverything)};
-  for (glm::vec2 corner : {glm::vec2(0.f), glm::vec2(1.f, 0.f), glm::vec2(1.f), glm::vec2(0.f, 1.f)}) {
-    glm::vec2 pixel;
-    if (!view.toPixels(glm::vec3(frame.toCanvas * glm::vec4(frame.at(corner), 0.f, 1.f)), pixel)) return UiClip{};
-    c.min = glm::min(c.min, pixel);
-    c.max = glm::max(c.max, pixel);
-  }
+  UiClip c;
+  if (!view.pixelBounds(frame, c.min, c.max)) return UiClip{};
   return c;
 }
 

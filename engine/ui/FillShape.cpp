@@ -35,10 +35,13 @@ std::vector<FillTriangle> radialFill(FillOrigin origin, bool clockwise, float am
   const float end = amount * 360.f;
   // The sweep's edge points: the start, every corner passed (at 45, 135, 225 and 315
   // degrees from any side's middle) and the end.
-  std::vector<glm::vec2> edge{edgePoint(start, 0.f, clockwise)};
+  std::vector<glm::vec2> edge;
+  edge.reserve(6);
+  edge.push_back(edgePoint(start, 0.f, clockwise));
   for (float corner = 45.f; corner < end; corner += 90.f) edge.push_back(edgePoint(start, corner, clockwise));
   edge.push_back(edgePoint(start, end, clockwise));
   std::vector<FillTriangle> out;
+  out.reserve(edge.size() - 1);
   const auto unit = [](glm::vec2 p) { return (p + 1.f) * 0.5f; };
   for (std::size_t i = 0; i + 1 < edge.size(); ++i) {
     // Keep the corners' order round the square the same whichever way the sweep turns.

@@ -141,16 +141,8 @@ glm::vec2 RectLayout::localToScreen(glm::vec2 local) {
 }
 
 RectLayout::ScreenRect RectLayout::screenRect() {
-  const RectFrame f = frame();
-  const UiView v = view();
-  ScreenRect r{glm::vec2(1e30f), glm::vec2(-1e30f)};
-  for (glm::vec2 corner : {glm::vec2(0.f), glm::vec2(1.f, 0.f), glm::vec2(1.f), glm::vec2(0.f, 1.f)}) {
-    glm::vec2 pixel;
-    if (!v.toPixels(glm::vec3(f.toCanvas * glm::vec4(f.at(corner), 0.f, 1.f)), pixel)) continue;
-    r.min = glm::min(r.min, pixel);
-    r.max = glm::max(r.max, pixel);
-  }
-  if (r.min.x > r.max.x) r.min = r.max = glm::vec2(0.f);  // nothing of it is in front of the camera
+  ScreenRect r;
+  if (!view().pixelBounds(frame(), r.min, r.max)) r.min = r.max = glm::vec2(0.f);  // not all in front of the camera
   return r;
 }
 

@@ -70,9 +70,10 @@ class RectLayout : public Component {
   // meets it behind the camera: then `local` is left alone.
   bool screenPointToLocal(glm::vec2 screenPixel, const Camera* camera, glm::vec2& local);
   glm::vec2 localToScreen(glm::vec2 local);
-  // The smallest upright rectangle of pixels holding this one.
+  // The smallest upright rectangle of pixels holding this one (nothing when part of it
+  // is behind the camera).
   struct ScreenRect {
-    glm::vec2 min, max;
+    glm::vec2 min{0.f}, max{0.f};
     glm::vec2 centre() const { return (min + max) * 0.5f; }
     glm::vec2 size() const { return max - min; }
   };

@@ -82,7 +82,7 @@ void TextInputField::onPress(const PointerEvent& e) {
   RectLayout* rect = label ? label->object().get<RectLayout>() : nullptr;
   glm::vec2 local;
   if (rect && rect->screenPointToLocal(e.position, e.pressCamera, local))
-    if (auto layout = label->layout(rect->frame())) buffer_.setCaret(layout->indexAt(local));
+    if (const TextLayout* layout = label->layout(rect->frame())) buffer_.setCaret(layout->indexAt(local));
   focusedAt_ = realNow();
   refresh();
 }

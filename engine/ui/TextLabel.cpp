@@ -12,6 +12,8 @@
 namespace engine {
 
 void TextLabel::setText(std::string_view text) {
+  if (text == text_) return;
+  layout_.reset();  // it points into the old text
   if (utf8::valid(text)) {
     text_ = text;
     return;
@@ -21,19 +23,22 @@ void TextLabel::setText(std::string_view text) {
                                      text_ + "\"");
 }
 
-std::optional<TextLayout> TextLabel::layout(const RectFrame& frame) const {
+const TextLayout* TextLabel::layout(const RectFrame& frame) const {
   const FontAtlas* font = UiFont::standard();
-  if (!font) return std::nullopt;
-  std::optional<TextLayout> l;
-  l.emplace(*font, text_, fontSize, wrap ? frame.size.x : 0.f, lineSpacing);
-  l->place(alignment, frame.min(), frame.max());
-  return l;
+  if (!font) return nullptr;
+  const LayoutKey key{fontSize, lineSpacing, alignment, wrap, frame.size, frame.pivot};
+  if (!layout_ || !(key == laidOutFor_)) {
+    layout_.emplace(*font, text_, fontSize, wrap ? frame.size.x : 0.f, lineSpacing);
+    layout_->place(alignment, frame.min(), frame.max());
+    laidOutFor_ = key;
+  }
+  return &*layout_;
 }
 
-std::optional<TextLayout> TextLabel::layout() const { return layout(RectLayout::frameOf(object())); }
+const TextLayout* TextLabel::layout() const { return layout(RectLayout::frameOf(object())); }
 
 void TextLabel::paint(UiPainter& painter, const RectFrame& frame) const {
-  const std::optional<TextLayout> l = layout(frame);
+  const TextLayout* l = layout(frame);
   if (!l) return;
   l->paint(painter, paintedColor());
   if (caret) {

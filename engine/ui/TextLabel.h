@@ -28,14 +28,24 @@ class TextLabel : public Graphic {
   const std::string& text() const { return text_; }
   void setText(std::string_view text);
 
-  // The text laid out in this label's rectangle as it stands now (nothing without a font).
-  std::optional<TextLayout> layout(const RectFrame& frame) const;
-  std::optional<TextLayout> layout() const;
+  // The text laid out in this label's rectangle as it stands now (nothing without a
+  // font). It is kept until the text, the rectangle's size or a setting changes.
+  const TextLayout* layout(const RectFrame& frame) const;
+  const TextLayout* layout() const;
 
   void paint(UiPainter& painter, const RectFrame& frame) const override;
 
  private:
+  struct LayoutKey {
+    float fontSize, lineSpacing;
+    TextAlignment alignment;
+    bool wrap;
+    glm::vec2 size, pivot;
+    bool operator==(const LayoutKey&) const = default;
+  };
   std::string text_;
+  mutable std::optional<TextLayout> layout_;
+  mutable LayoutKey laidOutFor_{};
 };
 
 }  // namespace engine

@@ -94,7 +94,7 @@ std::size_t TextLayout::indexAt(glm::vec2 point) const {
 }
 
 void TextLayout::paint(UiPainter& painter, glm::vec4 color) const {
-  std::vector<UiQuad> glyphs;
+  thread_local std::vector<UiQuad> glyphs;  // kept from one label to the next
   for (const Line& l : lines_) {
     glyphs.clear();
     font_.layout(text_.substr(l.begin, l.end - l.begin), glm::vec2(0.f), fontSize_, color, glyphs);

@@ -1,10 +1,12 @@
 #include "engine/ui/UiView.h"
 
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/RectFrame.h"
 
 namespace engine {
 namespace {
@@ -61,6 +63,18 @@ bool UiView::pixelToLocal(glm::vec2 pixel, const glm::mat4& toCanvas, glm::vec2&
   const float t = -o.z / d.z;
   if (camera_ && t < 0.f) return false;
   local = glm::vec2(o + t * d);
+  return true;
+}
+
+bool UiView::pixelBounds(const RectFrame& frame, glm::vec2& min, glm::vec2& max) const {
+  min = glm::vec2(1e30f);
+  max = glm::vec2(-1e30f);
+  for (glm::vec2 corner : {glm::vec2(0.f), glm::vec2(1.f, 0.f), glm::vec2(1.f), glm::vec2(0.f, 1.f)}) {
+    glm::vec2 pixel;
+    if (!toPixels(glm::vec3(frame.toCanvas * glm::vec4(frame.at(corner), 0.f, 1.f)), pixel)) return false;
+    min = glm::min(min, pixel);
+    max = glm::max(max, pixel);
+  }
   return true;
 }
 

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Camera;
+struct RectFrame;
 
 // How a root canvas's frame meets the screen. A screen canvas is drawn over the picture:
 // its frame's origin is the middle of the screen, one UI unit `scale` pixels. A canvas
@@ -22,6 +23,9 @@ class UiView {
   // The local point of a rectangle (its frame given by `toCanvas`) under a pixel; false
   // when the line of sight runs along the rectangle's plane or meets it behind the camera.
   bool pixelToLocal(glm::vec2 pixel, const glm::mat4& toCanvas, glm::vec2& local) const;
+  // The smallest upright rectangle of pixels holding a rectangle's corners; false when a
+  // corner is behind the camera.
+  bool pixelBounds(const RectFrame& frame, glm::vec2& min, glm::vec2& max) const;
 
   glm::vec2 screenPixels() const { return pixels_; }
   const Camera* camera() const { return camera_; }

@@ -127,7 +127,7 @@ TEST_F(Painting, ALabelBreaksBetweenWordsAtItsWidth) {
   EXPECT_EQ(lineTops.size(), 2u) << "\"Rider One\" and \"Two\"";
   label.wrap = false;
   EXPECT_GT(bounds(paint(root)).max.x, 740.f) << "without wrapping it runs out of its rectangle";
-  ASSERT_TRUE(label.layout().has_value());
+  ASSERT_NE(label.layout(), nullptr);
   EXPECT_EQ(label.layout()->lines().size(), 1u);
 }
 
