@@ -8,6 +8,9 @@
 #include "engine/core/Utf8.h"
 
 namespace engine {
+namespace {
+constexpr int kPadding = 3;  // texels between letters in the atlas
+}  // namespace
 
 std::string FontAtlas::defaultFontPath(bool monospace) {
   return monospace ? "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
@@ -25,10 +28,16 @@ Result<std::shared_ptr<FontAtlas>> FontAtlas::load(const std::string& path, floa
 
   if (atlasPixels <= 0 || atlasPixels > 8192) return R::failure("an atlas of " + std::to_string(atlasPixels) + " pixels a side");
   std::vector<unsigned char> coverage(std::size_t(atlasPixels) * std::size_t(atlasPixels));
-  std::vector<stbtt_bakedchar> baked(kLast - kFirst + 1);
-  const int rows = stbtt_BakeFontBitmap(data.data(), 0, bakedPixelHeight, coverage.data(), atlasPixels, atlasPixels,
-                                        kFirst, int(baked.size()), baked.data());
-  if (rows <= 0) return R::failure("the font \"" + path + "\" does not fit its atlas at that size");
+  std::vector<stbtt_packedchar> packed(kLast - kFirst + 1);
+  // Letters are kept kPadding texels apart, so drawing one smaller than it was baked
+  // (the texture is filtered) never picks up a neighbour's edge.
+  stbtt_pack_context pack;
+  bool fits = stbtt_PackBegin(&pack, coverage.data(), atlasPixels, atlasPixels, 0, kPadding, nullptr) != 0;
+  if (fits) {
+    fits = stbtt_PackFontRange(&pack, data.data(), 0, bakedPixelHeight, kFirst, int(packed.size()), packed.data()) != 0;
+    stbtt_PackEnd(&pack);
+  }
+  if (!fits) return R::failure("the font \"" + path + "\" does not fit its atlas at that size");
 
   auto atlas = std::make_shared<FontAtlas>();
   atlas->bakedHeight_ = bakedPixelHeight;
@@ -44,8 +53,8 @@ Result<std::shared_ptr<FontAtlas>> FontAtlas::load(const std::string& path, floa
   }
   atlas->texture_ = std::make_shared<Texture>(std::move(img), Texture::Filter::Linear);
   const float inv = 1.f / float(atlasPixels);
-  for (std::size_t i = 0; i < baked.size(); ++i) {
-    const stbtt_bakedchar& b = baked[i];
+  for (std::size_t i = 0; i < packed.size(); ++i) {
+    const stbtt_packedchar& b = packed[i];
     atlas->glyphs_[i] = Glyph{{float(b.x0) * inv, float(b.y0) * inv},
                               {float(b.x1) * inv, float(b.y1) * inv},
                               {b.xoff, b.yoff},
