@@ -58,10 +58,6 @@ void UiEvents::moveScriptFingers() {
   }
 }
 
-bool UiEvents::isHeld(const Component& target) const {
-  return std::any_of(presses_.begin(), presses_.end(), [&](const auto& p) { return p.second.target == &target; });
-}
-
 void UiEvents::focus(TextInputField* field) {
   if (field && !field->takesPointer()) field = nullptr;
   TextInputField* old = focused_.get();
@@ -135,10 +131,13 @@ void UiEvents::onInput() {
       drag(it->second, t);
     }
   }
-  // Presses whose touch is gone without a release (the input was reset) end quietly.
-  std::erase_if(presses_, [&](const auto& p) {
-    return std::none_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == p.first; });
-  });
+  // A press whose touch went without lifting (the input was reset) is released where it
+  // was last, without a click, so a pedal held by it lets go.
+  std::vector<Touch> gone;
+  for (const auto& [id, p] : presses_)
+    if (std::none_of(touches.begin(), touches.end(), [id = id](const Touch& t) { return t.id == id; }))
+      gone.push_back(Touch{id, p.last, glm::vec2(0.f), TouchPhase::Ended});
+  for (const Touch& t : gone) release(t, false);
 
   TextInputField* field = focused_.get();
   if (field && !field->isActive()) {

@@ -54,9 +54,6 @@ class UiEvents : public EngineModule {
   TextInputField* focused() const { return focused_.get(); }
   void focus(TextInputField* field);
 
-  // Whether a pointer pressed `target` and has not lifted yet.
-  bool isHeld(const Component& target) const;
-
   // Adds `type TEXT`: types into the focused text input field (tapping the only shown
   // one first when none has the focus).
   void addScriptCommands(ScriptRunner& runner);

@@ -162,6 +162,15 @@ TEST_F(Presses, DownAndUpRunTheirBindingsAndOnlyAReleaseOverTheButtonClicks) {
   EXPECT_EQ(page->calls.back(), "Play 3") << "back over it when lifted: a click";
 }
 
+TEST_F(Presses, TheSameTouchComingDownAgainLetsGoOfWhatItHeld) {
+  down(1, pedalAt);
+  down(1, playAt);  // no release came between
+  EXPECT_FALSE(pedal->pressed());
+  EXPECT_TRUE(play->pressed());
+  up(1, playAt);
+  EXPECT_EQ(page->calls, (std::vector<std::string>{"Accel 1", "Accel 0", "Play 3"}));
+}
+
 TEST_F(Presses, TwoFingersHoldTwoButtonsAtOnce) {
   down(1, pedalAt);
   down(2, playAt);
