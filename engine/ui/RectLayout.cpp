@@ -87,19 +87,24 @@ RectLayout& RectLayout::place(const Placement& p) {
   return *this;
 }
 
-void RectLayout::setAnchors(glm::vec2 anchorMin, glm::vec2 anchorMax) {
+template <class Change>
+void RectLayout::resettle(Change change) {
+  // Whatever moved the transform since it was last written counts first.
   const RectFrame parent = parentFrame();
   sync(parent);
-  anchorMin_ = anchorMin;
-  anchorMax_ = anchorMax;
+  change();
   writeLocalPosition(parent);
 }
 
+void RectLayout::setAnchors(glm::vec2 anchorMin, glm::vec2 anchorMax) {
+  resettle([&] {
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+  });
+}
+
 void RectLayout::setPivot(glm::vec2 pivot) {
-  const RectFrame parent = parentFrame();
-  sync(parent);
-  pivot_ = pivot;
-  writeLocalPosition(parent);
+  resettle([&] { pivot_ = pivot; });
 }
 
 void RectLayout::setSizeDelta(glm::vec2 sizeDelta) { sizeDelta_ = sizeDelta; }
@@ -112,10 +117,7 @@ glm::vec2 RectLayout::anchoredPosition() {
 }
 
 void RectLayout::setAnchoredPosition(glm::vec2 position) {
-  const RectFrame parent = parentFrame();
-  sync(parent);
-  anchored_ = position;
-  writeLocalPosition(parent);
+  resettle([&] { anchored_ = position; });
 }
 
 UiView RectLayout::view() {

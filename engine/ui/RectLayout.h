@@ -86,6 +86,9 @@ class RectLayout : public Component {
   // Brings the anchored position and the transform into line (see the class comment).
   void sync(const RectFrame& parent);
   void writeLocalPosition(const RectFrame& parent);
+  // Applies a change to the layout and writes the transform's position for it.
+  template <class Change>
+  void resettle(Change change);
 
   glm::vec2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f}, sizeDelta_{100.f}, anchored_{0.f};
   bool synced_ = false;
