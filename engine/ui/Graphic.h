@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "packages/tween/TweenColorTarget.h"
+#include "engine/core/ColorTarget.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ struct RectFrame;
 //
 // While it is a ray target, a press in its rectangle lands on it (and from it on the
 // nearest pointer target at or above its object, such as a button).
-class Graphic : public Component, public tween::TweenColorTarget {
+class Graphic : public Component, public ColorTarget {
  public:
   glm::vec4 color{1.f};
   bool raycastTarget = true;
