@@ -14,6 +14,7 @@
 #include "engine/runtime/FrameDriver.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/UiEvents.h"
 #include "game/scenes/GameScenes.h"
 #include "packages/tween/TweenSystem.h"
 
@@ -125,16 +126,21 @@ int runGame(const RunOptions& o) {
 
   engine::ScriptRunner* runner = nullptr;
   if (!o.script.empty()) {
-    auto script = engine::Script::load(o.script);
     runner = &engine.addModule<engine::ScriptRunner>(engine);
     if (renderer.value()) renderer.value()->addScriptCommands(*runner);
+  }
+  engine.addModule<engine::InputDevices>(engine.input());
+  // The pointers reach the user interface once the devices and the script have put them down.
+  engine::UiEvents& ui = engine::UiEvents::install(engine);
+  if (runner) {
+    ui.addScriptCommands(*runner);
+    auto script = engine::Script::load(o.script);
     auto loaded = script ? runner->load(std::move(script.value())) : engine::Result<bool>::failure(script.error());
     if (!loaded) {
       std::fprintf(stderr, "stuntrider: %s\n", loaded.error().c_str());
       return 2;
     }
   }
-  engine.addModule<engine::InputDevices>(engine.input());
 
   if (!engine.start(0)) return 1;
   engine::RunLimits limits;

@@ -7,6 +7,7 @@ namespace engine {
 void Input::beginFrame() {
   for (auto& k : keys_) k.pressed = k.released = false;
   for (auto& [name, b] : buttons_) b.pressed = b.released = false;
+  textEvents_.clear();
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
   for (auto& t : touches_) {
     t.phase = TouchPhase::Stationary;
@@ -102,6 +103,17 @@ void Input::touchEnd(int id, glm::vec2 position) {
     t.phase = TouchPhase::Ended;
   }
 }
+
+void Input::addText(std::string_view utf8Text) {
+  if (utf8Text.empty()) return;
+  // Runs of typing join, so a field sees one piece per burst.
+  if (!textEvents_.empty() && textEvents_.back().kind == TextEvent::Kind::Text)
+    textEvents_.back().text += utf8Text;
+  else
+    textEvents_.push_back({TextEvent::Kind::Text, std::string(utf8Text)});
+}
+
+void Input::addTextEdit(TextEvent::Kind kind) { textEvents_.push_back({kind, {}}); }
 
 const Touch* Input::touch(int id) const {
   for (const auto& t : touches_)

@@ -13,6 +13,14 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
+// A piece of typing for the text input field that has the focus: text (UTF-8, as
+// typed or pasted) or an editing key.
+struct TextEvent {
+  enum class Kind { Text, Backspace, Delete, Left, Right, Home, End, Submit };
+  Kind kind = Kind::Text;
+  std::string text;  // for Kind::Text
+};
+
 // One finger (or the mouse). Positions are in screen pixels from the top-left corner.
 struct Touch {
   int id = 0;
@@ -58,6 +66,15 @@ class Input {
   const std::vector<Touch>& touches() const { return touches_; }
   const Touch* touch(int id) const;
 
+  // Typing this frame, in the order it came; devices and scripts add to it.
+  void addText(std::string_view utf8Text);
+  void addTextEdit(TextEvent::Kind kind);
+  const std::vector<TextEvent>& textEvents() const { return textEvents_; }
+  // Whether something takes typed text now (a focused text input field): the devices
+  // then turn on text input (the on-screen keyboard on a phone) and the editing keys.
+  bool textInputWanted() const { return textInputWanted_; }
+  void setTextInputWanted(bool on) { textInputWanted_ = on; }
+
   static Input* current() { return current_; }
   static void install(Input* i) { current_ = i; }
 
@@ -75,6 +92,8 @@ class Input {
   std::map<std::string, float, std::less<>> heldAxes_;
   std::map<std::string, ButtonState, std::less<>> buttons_;
   std::vector<Touch> touches_;
+  std::vector<TextEvent> textEvents_;
+  bool textInputWanted_ = false;
   static inline Input* current_ = nullptr;
 };
 

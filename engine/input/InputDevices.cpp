@@ -1,6 +1,9 @@
 #include "engine/input/InputDevices.h"
 
+#include <SDL.h>
+#include <SDL_clipboard.h>
 #include <SDL_events.h>
+#include <SDL_keyboard.h>
 #include <SDL_touch.h>
 
 #include <cmath>
@@ -11,7 +14,19 @@
 namespace engine {
 namespace {
 constexpr int kMouseTouch = 0;
+
+std::string systemClipboard() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_HasClipboardText()) return {};
+  char* text = SDL_GetClipboardText();
+  std::string out = text ? text : "";
+  SDL_free(text);
+  return out;
 }
+
+bool videoIsUp() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+}  // namespace
+
+InputDevices::InputDevices(Input& input) : input_(input), clipboard_(systemClipboard) {}
 
 void InputDevices::setScreen(glm::ivec2 windowUnits, glm::ivec2 pixels) {
   pixels_ = glm::vec2(pixels);
@@ -34,8 +49,12 @@ void InputDevices::releaseAll() {
 
 void InputDevices::handleEvent(const SDL_Event& e) {
   switch (e.type) {
+    case SDL_TEXTINPUT:
+      if (input_.textInputWanted()) input_.addText(e.text.text);
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      if (e.type == SDL_KEYDOWN && input_.textInputWanted()) handleTextKey(e);
       if (e.key.repeat) break;
       if (auto k = InputMap::keyForScancode(e.key.keysym.scancode)) setDeviceKey(*k, e.type == SDL_KEYDOWN, false);
       break;
@@ -99,6 +118,41 @@ void InputDevices::handleEvent(const SDL_Event& e) {
   }
 }
 
+void InputDevices::handleTextKey(const SDL_Event& e) {
+  using Kind = TextEvent::Kind;
+  const SDL_Keysym& k = e.key.keysym;
+  const bool ctrl = (k.mod & KMOD_CTRL) != 0;
+  const bool shift = (k.mod & KMOD_SHIFT) != 0;
+  if ((ctrl && k.sym == SDLK_v) || (shift && k.scancode == SDL_SCANCODE_INSERT)) {
+    if (clipboard_) input_.addText(clipboard_());
+    return;
+  }
+  switch (k.scancode) {
+    case SDL_SCANCODE_BACKSPACE: input_.addTextEdit(Kind::Backspace); break;
+    case SDL_SCANCODE_DELETE: input_.addTextEdit(Kind::Delete); break;
+    case SDL_SCANCODE_LEFT: input_.addTextEdit(Kind::Left); break;
+    case SDL_SCANCODE_RIGHT: input_.addTextEdit(Kind::Right); break;
+    case SDL_SCANCODE_HOME: input_.addTextEdit(Kind::Home); break;
+    case SDL_SCANCODE_END: input_.addTextEdit(Kind::End); break;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      if (!e.key.repeat) input_.addTextEdit(Kind::Submit);
+      break;
+    default: break;
+  }
+}
+
+void InputDevices::followTextInputSwitch() {
+  if (input_.textInputWanted() == textInputOn_) return;
+  textInputOn_ = input_.textInputWanted();
+  // Without a window there is no text input to switch (and no keyboard to show).
+  if (!videoIsUp()) return;
+  if (textInputOn_)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
 int InputDevices::freeFingerTouch() const {
   // The lowest touch id above the mouse's that no finger holds now.
   int id = kMouseTouch + 1;
@@ -126,6 +180,7 @@ float InputDevices::padAxis(std::string_view name) const {
 }
 
 void InputDevices::onInput() {
+  followTextInputSwitch();
   for (const auto& a : InputMap::keyAxes()) {
     const float keys = InputMap::axisFromKeys(a, input_);
     const float pad = padAxis(a.axis);

@@ -41,6 +41,13 @@ class Pressable : public Component {
   // The whole tap: down, up, click.
   virtual void tap();
 
+  // How a script's finger works it (`press`, `hold`). A plain Pressable runs its
+  // bindings at once; the UI toolkit's buttons put a finger on the screen at their
+  // centre instead, so the press goes wherever a real finger's would.
+  virtual void fingerTap() { tap(); }
+  virtual void fingerDown() { pointerDown(); }
+  virtual void fingerUp() { pointerUp(); }
+
  private:
   void fire(Trigger trigger);
   std::vector<Binding> bindings_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -22,6 +23,18 @@ struct UiQuad {
   const Texture* texture = nullptr;
   glm::vec2 uvMin{0.f};  // the part of the texture shown; (0, 0) is its top-left
   glm::vec2 uvMax{1.f};
+
+  // A shape that is not an upright rectangle (turned, seen in perspective, a slice of a
+  // radial fill): these four corners and their texture points are drawn in place of
+  // min/max and uvMin/uvMax, as the triangles (0, 1, 2) and (0, 2, 3).
+  bool hasCorners = false;
+  std::array<glm::vec2, 4> corners{};
+  std::array<glm::vec2, 4> cornerUvs{};
+
+  // Only the part inside this rectangle is painted (a scrolling list's viewport).
+  glm::vec2 clipMin{-kNoClip};
+  glm::vec2 clipMax{kNoClip};
+  static constexpr float kNoClip = 1e9f;
 };
 
 // What the UI pass gives the user interface to draw with: quads are painted in the

@@ -196,7 +196,7 @@ void ScriptRunner::addBuiltins() {
                        },
                        [this](Context& c) {
                          const std::string* arg = c.line.args.size() > 1 ? &c.line.args[1] : nullptr;
-                         if (Pressable* p = findPressable(c, int(Pressable::Trigger::Click), c.line.args[0], arg)) p->tap();
+                         if (Pressable* p = findPressable(c, int(Pressable::Trigger::Click), c.line.args[0], arg)) p->fingerTap();
                          return Step::EndFrame;
                        }});
 
@@ -209,10 +209,10 @@ void ScriptRunner::addBuiltins() {
                       [this](Context& c) {
                         Pressable* p = findPressable(c, int(Pressable::Trigger::PointerDown), c.line.args[0], &c.line.args[1]);
                         if (!p) return Step::EndFrame;
-                        p->pointerDown();
+                        p->fingerDown();
                         Ref<Pressable> ref(p);
                         releases_.push_back({engine_.time().realSinceStart() + number(c.line, 3), [ref] {
-                                               if (Pressable* q = ref.get()) q->pointerUp();
+                                               if (Pressable* q = ref.get()) q->fingerUp();
                                              }});
                         return Step::EndFrame;
                       }});

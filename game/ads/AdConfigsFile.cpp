@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/ads/ContentFields.h"
+#include "game/common/ContentFields.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "game/common/EnumNames.h"
 
 namespace game {
 
@@ -40,9 +39,7 @@ enum class GameCategory : int { Driving, Simulation, Action, Racing, Casual, Tap
 // The publisher whose endpoints the game uses.
 enum class e_publisher : int { Kestrelmoor, Plovane, Tarnwick, Quillory };
 
-// The names of each enumeration's values, in value order.
-template <class E>
-struct EnumNames;
+// The names of each enumeration's values, in value order (EnumNames.h).
 template <>
 struct EnumNames<PageType> {
   static constexpr std::array<std::string_view, 10> names{"Menu",   "LvlSelection", "Upgrade",  "InGame", "LCPage",
@@ -73,29 +70,5 @@ template <>
 struct EnumNames<e_publisher> {
   static constexpr std::array<std::string_view, 4> names{"Kestrelmoor", "Plovane", "Tarnwick", "Quillory"};
 };
-
-// How many values the enumeration has (the size of a table indexed by it).
-template <class E>
-constexpr int enumCount() {
-  return int(EnumNames<E>::names.size());
-}
-
-template <class E>
-constexpr bool isEnumValue(E value) {
-  return int(value) >= 0 && int(value) < enumCount<E>();
-}
-
-// The value's name; a value outside the enumeration reads as its number.
-template <class E>
-std::string enumName(E value) {
-  return isEnumValue(value) ? std::string(EnumNames<E>::names[std::size_t(value)]) : std::to_string(int(value));
-}
-
-template <class E>
-std::optional<E> enumFromName(std::string_view name) {
-  for (std::size_t i = 0; i < EnumNames<E>::names.size(); ++i)
-    if (EnumNames<E>::names[i] == name) return E(int(i));
-  return std::nullopt;
-}
 
 }  // namespace game

@@ -10,13 +10,13 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/TextLabel.h"
 #include "game/ads/AdEnums.h"
 #include "game/ads/AdManagerSettings.h"
 #include "game/ads/Ad_Configs.h"
 #include "game/ads/LivePeer.h"
 #include "game/ads/RewardVideoCallback.h"
 #include "game/common/PersistedKeys.h"
-#include "game/common/TextLabel.h"
 
 namespace engine {
 class Texture;  // a downloaded picture (the renderer's)
@@ -55,7 +55,7 @@ class AdManager : public engine::Component, public AdManagerSettings {
   // Set on the scene object (AdManagerSettings holds the rest).
   std::shared_ptr<Ad_Configs> M_Ad_Configs;
   engine::Ref<engine::SceneObject> Loading;           // the launch loading screen
-  engine::Ref<TextLabel> LoadingTxt;                  // "Loading N%"
+  engine::Ref<engine::TextLabel> LoadingTxt;                  // "Loading N%"
   engine::Ref<engine::SceneObject> LoadingBar;        // not driven
   engine::Ref<engine::SceneObject> ParticlesCamera;   // not used
   engine::Ref<engine::SceneObject> Upgrades_N_Camera; // shown by the unlock-by-video popup

@@ -52,7 +52,7 @@ int Menupage::Getcash() { return readStored(keys::Totalcash); }
 bool Menupage::GetAvailablecash(int Checkcash) { return Getcash() >= Checkcash; }
 
 void Menupage::CheckCash() {
-  if (TextLabel* label = Cashtext.get()) label->setText(std::to_string(Getcash()));
+  if (engine::TextLabel* label = Cashtext.get()) label->setText(std::to_string(Getcash()));
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/TextLabel.h"
 #include "game/common/PersistedKeys.h"
-#include "game/common/TextLabel.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ class Menupage : public engine::Component {
   static bool Isfromelevelfail;
 
   // The page's cash display; may be absent.
-  engine::Ref<TextLabel> Cashtext;
+  engine::Ref<engine::TextLabel> Cashtext;
 
   // Writes the first-start value of each core key that is missing; present keys stay.
   static void Initialzedata();

@@ -3,11 +3,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/menus/Menupage.h"
+#include "game/scenes/BikeTemplate.h"
 #include "game/scenes/LaunchScene.h"
 
 namespace game {
 
-void defineScenes(engine::SceneManager& scenes, engine::TemplateLibrary& /*templates*/) {
+void defineScenes(engine::SceneManager& scenes, engine::TemplateLibrary& templates) {
   scenes.define({"Launch", 0, buildLaunchScene, {}});
   scenes.define({"Menu", 1, [] {
                    auto& root = engine::SceneObject::create("MenuRoot");
@@ -15,6 +16,7 @@ void defineScenes(engine::SceneManager& scenes, engine::TemplateLibrary& /*templ
                  },
                  {}});
   scenes.define({"FinalScene", 2, [] { engine::SceneObject::create("LevelRoot"); }, {}});
+  BikeTemplate::defineAll(templates);
 }
 
 }  // namespace game

@@ -1,13 +1,49 @@
 #include "game/scenes/LaunchScene.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RayBlocker.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
 #include "game/ads/AdConfigsFile.h"
 #include "game/ads/AdManager.h"
-#include "game/ads/ContentFolder.h"
+#include "game/common/ContentFolder.h"
 #include "game/ads/KeptAcrossLoads.h"
-#include "game/common/TextLabel.h"
 
 namespace game {
+namespace {
+
+// The launch loading screen: over everything else, and taking the presses meant for
+// what loads behind it. Hidden until the ad manager shows it.
+void buildLoadingScreen(AdManager& manager, engine::SceneObject& parent) {
+  using engine::RectLayout;
+  auto& loading = engine::SceneObject::create("Loading", &parent);
+  loading.hide();
+  loading.add<engine::Canvas>().sortOrder = 100;
+  loading.add<engine::CanvasScaler>();
+  loading.add<engine::RayBlocker>();
+  auto& backdrop = engine::SceneObject::create("Backdrop", &loading);
+  RectLayout::on(backdrop).place({.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .size = {0.f, 0.f}});
+  backdrop.add<engine::UiImage>().color = {0.08f, 0.09f, 0.12f, 1.f};
+
+  auto& text = engine::SceneObject::create("LoadingTxt", &loading);
+  RectLayout::on(text).place({.position = {0.f, 30.f}, .size = {600.f, 60.f}});
+  auto& label = text.add<engine::TextLabel>();
+  label.fontSize = 40.f;
+  label.alignment = engine::TextAlignment::MiddleCenter;
+
+  auto& bar = engine::SceneObject::create("LoadingBar", &loading);
+  RectLayout::on(bar).place({.position = {0.f, -40.f}, .size = {600.f, 16.f}});
+  bar.add<engine::UiImage>().color = {0.95f, 0.62f, 0.1f, 1.f};
+
+  manager.Loading = &loading;
+  manager.LoadingTxt = &label;
+  manager.LoadingBar = &bar;
+}
+
+}  // namespace
 
 void buildLaunchScene() {
   // The asset is loaded (and so reset) before the ad manager is created.
@@ -20,11 +56,7 @@ void buildLaunchScene() {
   static_cast<AdManagerSettings&>(manager) = AdManagerSettings::load(contentPath(AdManagerSettings::kContentPath));
   manager.M_Ad_Configs = std::move(configs);
 
-  auto& loading = engine::SceneObject::create("Loading", &root);
-  loading.hide();
-  manager.Loading = &loading;
-  manager.LoadingTxt = &engine::SceneObject::create("LoadingTxt", &loading).add<TextLabel>();
-  manager.LoadingBar = &engine::SceneObject::create("LoadingBar", &loading);
+  buildLoadingScreen(manager, root);
   manager.Upgrades_N_Camera = &engine::SceneObject::create("Upgrades_N_Camera", &root);
 }
 

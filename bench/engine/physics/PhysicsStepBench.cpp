@@ -20,6 +20,7 @@
 #include "bench/engine/physics/CourseScene.h"
 #include "bench/engine/physics/RaycastVehicleScene.h"
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/Samples.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
 
@@ -32,14 +33,8 @@ constexpr float kStep = 0.02f;
 constexpr std::size_t kMaxSamples = 200000;
 constexpr int kWarmUpSteps = 250;  // five seconds: springs settled, resting bricks asleep
 
-double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0.0;
-  const auto mid = v.begin() + std::ptrdiff_t(v.size() / 2);
-  std::nth_element(v.begin(), mid, v.end());
-  return *mid;
-}
+using bench_support::median;
+using bench_support::microseconds;
 
 // Times single engine frames of one physics step each, with the rider riding.
 void timeFrames(benchmark::State& state, TwoWheeler (*build)()) {

@@ -22,7 +22,8 @@ UiPass::UiPass(GlProgram program)
       stream_(sizeof(Vertex), {{0, 2, offsetof(Vertex, position)},
                                {1, 2, offsetof(Vertex, uv)},
                                {2, 4, offsetof(Vertex, color)},
-                               {3, 1, offsetof(Vertex, kind)}}) {}
+                               {3, 1, offsetof(Vertex, kind)},
+                               {4, 4, offsetof(Vertex, clip)}}) {}
 
 void UiPass::drawQuad(const UiQuad& q) {
   // Flat quads need no texture, so they join whatever run is open.
@@ -32,10 +33,17 @@ void UiPass::drawQuad(const UiQuad& q) {
     runs_.push_back({texture, vertices_.size(), 0});
   if (texture && !runs_.back().texture) runs_.back().texture = texture;
   const float kind = float(int(q.kind));
-  const glm::vec2 p[4] = {q.min, {q.max.x, q.min.y}, q.max, {q.min.x, q.max.y}};
-  const glm::vec2 uv[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
-  for (int i : {0, 1, 2, 0, 2, 3})
-    vertices_.push_back({{p[i].x, p[i].y}, {uv[i].x, uv[i].y}, {q.color.r, q.color.g, q.color.b, q.color.a}, kind});
+  const std::array<glm::vec2, 4> p =
+      q.hasCorners ? q.corners : std::array<glm::vec2, 4>{q.min, {q.max.x, q.min.y}, q.max, {q.min.x, q.max.y}};
+  const std::array<glm::vec2, 4> uv =
+      q.hasCorners ? q.cornerUvs
+                   : std::array<glm::vec2, 4>{q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
+  for (std::size_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+    vertices_.push_back({{p[i].x, p[i].y},
+                         {uv[i].x, uv[i].y},
+                         {q.color.r, q.color.g, q.color.b, q.color.a},
+                         kind,
+                         {q.clipMin.x, q.clipMin.y, q.clipMax.x, q.clipMax.y}});
   runs_.back().count += 6;
 }
 

@@ -35,6 +35,7 @@ class UiPass : public UiCanvas {
     float uv[2];
     float color[4];
     float kind;
+    float clip[4];  // min x, min y, max x, max y
   };
   struct Run {
     const Texture* texture;

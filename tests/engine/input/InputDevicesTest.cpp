@@ -2,8 +2,14 @@
 #include "engine/input/InputDevices.h"
 
 #include <SDL_events.h>
+#include <SDL_keycode.h>
 #include <SDL_touch.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputMap.h"
@@ -169,6 +175,58 @@ TEST_F(InputDevicesTest, FingersAreTouchesFromOneAndTheirMouseEchoesAreIgnored) 
   ASSERT_NE(input.touch(1), nullptr) << "a lifted finger's number is free again";
   EXPECT_EQ(input.touch(1)->position, glm::vec2(128, 72));
   EXPECT_EQ(input.touch(2)->phase, engine::TouchPhase::Stationary);
+}
+
+// The typing a focused text field gets, as (kind, text) pairs.
+std::vector<std::pair<engine::TextEvent::Kind, std::string>> typing(const engine::Input& input) {
+  std::vector<std::pair<engine::TextEvent::Kind, std::string>> out;
+  for (const auto& e : input.textEvents()) out.emplace_back(e.kind, e.text);
+  return out;
+}
+
+SDL_Event typed(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::snprintf(e.text.text, sizeof e.text.text, "%s", text);
+  return e;
+}
+
+TEST_F(InputDevicesTest, TypingReachesTheInputOnlyWhileSomethingWantsIt) {
+  using Kind = engine::TextEvent::Kind;
+  frame({typed("ab"), key(SDL_SCANCODE_BACKSPACE, true)});
+  EXPECT_TRUE(input.textEvents().empty());
+
+  input.setTextInputWanted(true);
+  SDL_Event end = key(SDL_SCANCODE_END, true);
+  frame({typed("R"), typed("ider"), key(SDL_SCANCODE_BACKSPACE, true), key(SDL_SCANCODE_BACKSPACE, true, true),
+         typed("\xC3\xAB"), key(SDL_SCANCODE_LEFT, true), end, key(SDL_SCANCODE_RETURN, true),
+         key(SDL_SCANCODE_RETURN, true, true)});
+  using P = std::pair<Kind, std::string>;
+  EXPECT_EQ(typing(input), (std::vector<P>{{Kind::Text, "Rider"},
+                                           {Kind::Backspace, ""},
+                                           {Kind::Backspace, ""},  // a held key repeats
+                                           {Kind::Text, "\xC3\xAB"},
+                                           {Kind::Left, ""},
+                                           {Kind::End, ""},
+                                           {Kind::Submit, ""}}));  // Return does not
+  EXPECT_TRUE(input.key(Key::Backspace)) << "the key itself is still a key";
+  frame({});
+  EXPECT_TRUE(input.textEvents().empty()) << "typing lasts one frame";
+}
+
+TEST_F(InputDevicesTest, CtrlVAndShiftInsertPasteTheClipboard) {
+  input.setTextInputWanted(true);
+  devices.setClipboardReader([] { return std::string("Rider One"); });
+  SDL_Event ctrlV = key(SDL_SCANCODE_V, true);
+  ctrlV.key.keysym.sym = SDLK_v;
+  ctrlV.key.keysym.mod = KMOD_LCTRL;
+  SDL_Event shiftInsert = key(SDL_SCANCODE_INSERT, true);
+  shiftInsert.key.keysym.mod = KMOD_RSHIFT;
+  SDL_Event plainV = key(SDL_SCANCODE_V, true);
+  plainV.key.keysym.sym = SDLK_v;
+  frame({ctrlV, typed("!"), shiftInsert, plainV});
+  ASSERT_EQ(input.textEvents().size(), 1u);
+  EXPECT_EQ(input.textEvents()[0].text, "Rider One!Rider One") << "a plain V is typed as text by the window, not pasted";
 }
 
 }  // namespace

@@ -26,14 +26,14 @@ void Cart::brake(float torque) {
 }
 
 engine::WheelCollider& PhysicsFixture::addWheel(SceneObject& vehicle, const std::string& name, const glm::vec3& at,
-                                                const WheelSpec& spec) {
+                                                const WheelBuild& build) {
   SceneObject& w = SceneObject::create(name, &vehicle);
   w.transform().setLocalPosition(at);
   auto& wheel = w.add<engine::WheelCollider>();
-  wheel.radius = spec.radius;
-  wheel.mass = spec.mass;
-  wheel.suspensionDistance = spec.travel;
-  wheel.suspensionSpring = spec.spring;
+  wheel.radius = build.radius;
+  wheel.mass = build.mass;
+  wheel.suspensionDistance = build.travel;
+  wheel.suspensionSpring = build.spring;
   return wheel;
 }
 
@@ -98,7 +98,7 @@ Bike PhysicsFixture::makeBike(const glm::vec3& position, float mass) {
   bike.body->setMass(mass);
   bike.body->setConstraints(engine::BodyConstraints::FreezeRotationZ);
   bike.body->setCenterOfMass({0.f, -0.2f, 0.f});
-  const WheelSpec heavy{0.3f, 1000.f, 0.2f, {35000.f, 4000.f, 0.5f}};
+  const WheelBuild heavy{0.3f, 1000.f, 0.2f, {35000.f, 4000.f, 0.5f}};
   bike.wheels[0] = &addWheel(*bike.root, "FrontWheel", {0.f, 0.f, 0.75f}, heavy);
   bike.wheels[1] = &addWheel(*bike.root, "BackWheel", {0.f, 0.f, -0.75f}, heavy);
   for (auto* w : bike.wheels) w->object().setLayer(11);

@@ -65,13 +65,13 @@ class PhysicsFixture : public testing_support::EngineFixture {
   // On ground at y = 0 a cart's root comes to rest near y = 0.5 and a bike's near 0.4
   // (suspension top, minus the travel left at the target position, minus the radius).
   Cart makeCart(const glm::vec3& position, float mass = 400.f);
-  struct WheelSpec {
+  struct WheelBuild {
     float radius, mass, travel;
     engine::SuspensionSpring spring;
   };
   // A wheel collider on a new child object of the vehicle, with the default friction curves.
   static engine::WheelCollider& addWheel(engine::SceneObject& vehicle, const std::string& name, const glm::vec3& at,
-                                         const WheelSpec& spec);
+                                         const WheelBuild& build);
   Bike makeBike(const glm::vec3& position, float mass = 250.f);
 
   static engine::RigidBody& bodyOf(engine::SceneObject& o) { return *o.get<engine::RigidBody>(); }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -33,6 +35,25 @@ TEST_F(FontAtlasTest, LaysLettersOutLeftToRightFromTheTopLeftCorner) {
     EXPECT_EQ(g.kind, engine::UiQuad::Kind::Glyph);
     EXPECT_EQ(g.texture, font->texture().get());
     EXPECT_LT(g.uvMin.x, g.uvMax.x);
+  }
+}
+
+TEST_F(FontAtlasTest, NoLetterTouchesItsNeighboursInTheAtlas) {
+  // Drawn smaller than baked, a filtered letter samples a texel or two past its box:
+  // those texels must be empty, or letters grow stray strokes from their neighbours.
+  const engine::Image& atlas = font->texture()->image();
+  std::string latin;
+  for (int c = 33; c < 127; ++c) latin += char(c);
+  for (const engine::UiQuad& q : layout(latin)) {
+    const int x0 = int(q.uvMin.x * float(atlas.width)), x1 = int(q.uvMax.x * float(atlas.width));
+    const int y0 = int(q.uvMin.y * float(atlas.height)), y1 = int(q.uvMax.y * float(atlas.height));
+    for (int y = std::max(0, y0 - 2); y < std::min(atlas.height, y1 + 2); ++y)
+      for (int x = std::max(0, x0 - 2); x < std::min(atlas.width, x1 + 2); ++x) {
+        const bool outside = x < x0 || x >= x1 || y < y0 || y >= y1;
+        if (outside) {
+          ASSERT_EQ(atlas.at(x, y).a, 0) << "at " << x << ", " << y;
+        }
+      }
   }
 }
 

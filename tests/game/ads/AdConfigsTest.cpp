@@ -4,8 +4,8 @@
 
 #include "game/ads/AdConfigsFile.h"
 #include "game/ads/AdManagerSettings.h"
-#include "game/ads/ContentFields.h"
-#include "game/ads/ContentFolder.h"
+#include "game/common/ContentFields.h"
+#include "game/common/ContentFolder.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

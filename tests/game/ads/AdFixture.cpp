@@ -30,7 +30,7 @@ game::AdManager& AdFixture::launch(const std::function<void(game::Ad_Configs&)>&
     auto& loading = engine::SceneObject::create("Loading", &root);
     loading.hide();
     manager->Loading = &loading;
-    manager->LoadingTxt = &engine::SceneObject::create("LoadingTxt", &loading).add<game::TextLabel>();
+    manager->LoadingTxt = &engine::SceneObject::create("LoadingTxt", &loading).add<engine::TextLabel>();
   });
   if (!withLaunchSequence) manager->IsMenuLoaded = true;
   return *manager;

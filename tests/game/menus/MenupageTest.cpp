@@ -14,8 +14,8 @@ namespace {
 
 using engine::SettingsValue;
 using engine::SettingsValues;
+using engine::TextLabel;
 using game::Menupage;
-using game::TextLabel;
 
 const std::string kFirstVehicles = "1" + std::string(34, '0');
 

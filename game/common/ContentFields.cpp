@@ -1,4 +1,4 @@
-#include "game/ads/ContentFields.h"
+#include "game/common/ContentFields.h"
 
 #include <fstream>
 #include <limits>
@@ -102,6 +102,7 @@ std::optional<std::vector<T>> asList(const json& v, Convert convert) {
 }
 
 std::optional<std::string> asText(const json& v) { return asKind<std::string>(v, &json::is_string); }
+std::optional<float> asNumber(const json& v) { return asKind<float>(v, &json::is_number); }
 
 }  // namespace
 
@@ -110,7 +111,7 @@ bool ContentFields::read(std::string_view name, int& out) {
 }
 
 bool ContentFields::read(std::string_view name, float& out) {
-  return readAs(name, out, [](const json& v) { return asKind<float>(v, &json::is_number); }, "not a number");
+  return readAs(name, out, asNumber, "not a number");
 }
 
 bool ContentFields::read(std::string_view name, bool& out) {
@@ -121,6 +122,10 @@ bool ContentFields::read(std::string_view name, std::string& out) { return readA
 
 bool ContentFields::read(std::string_view name, std::vector<int>& out) {
   return readAs(name, out, [](const json& v) { return asList<int>(v, asInt); }, "not a list of whole numbers");
+}
+
+bool ContentFields::read(std::string_view name, std::vector<float>& out) {
+  return readAs(name, out, [](const json& v) { return asList<float>(v, asNumber); }, "not a list of numbers");
 }
 
 bool ContentFields::read(std::string_view name, std::vector<std::string>& out) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/ads/AdEnums.h"
+#include "game/common/EnumNames.h"
 
 namespace game {
 
@@ -37,6 +37,7 @@ class ContentFields {
   bool read(std::string_view name, bool& out);
   bool read(std::string_view name, std::string& out);
   bool read(std::string_view name, std::vector<int>& out);
+  bool read(std::string_view name, std::vector<float>& out);
   bool read(std::string_view name, std::vector<std::string>& out);
   // An enumeration, written as the name of its value.
   template <class E>

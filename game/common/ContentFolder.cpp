@@ -1,4 +1,4 @@
-#include "game/ads/ContentFolder.h"
+#include "game/common/ContentFolder.h"
 
 #include <cstdlib>
 

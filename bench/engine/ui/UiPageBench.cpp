@@ -1,0 +1,81 @@
+// The sample menu page (about 60 graphics, fifteen of them tiles in a scrolling list)
+// without a renderer: laying it out and painting it into a UI pass that keeps its quads,
+// hit-testing a press, and a frame with a tap on a button. Reports the graphics, the
+// quads painted and the heap allocations per iteration.
+#include <benchmark/benchmark.h>
+
+#include "bench/engine/ui/SamplePage.h"
+#include "bench/support/AllocationCounter.h"
+#include "engine/render/UiCanvas.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiFont.h"
+#include "engine/ui/UiHit.h"
+
+namespace {
+
+// A UI pass that keeps the quads, reusing its storage from frame to frame.
+class KeptQuads : public engine::UiCanvas {
+ public:
+  std::vector<engine::UiQuad> quads;
+  void drawQuad(const engine::UiQuad& q) override { quads.push_back(q); }
+  glm::vec2 pixelSize() const override { return kReferenceSize; }
+};
+
+struct PageRun {
+  engine::Engine e;
+  engine::UiEvents* ui = nullptr;
+  bench_ui::SamplePage page;
+  PageRun() {
+    ui = &engine::UiEvents::install(e);
+    e.scenes().define({"Page", 0, [this] { page = bench_ui::buildSamplePage(); }, {}});
+    e.start(0);
+    engine::UiFont::standard();  // the font is made once, before anything is measured
+    e.frame(1.f / 60.f);
+  }
+};
+
+void BM_PaintPage(benchmark::State& state) {
+  PageRun run;
+  KeptQuads pass;
+  engine::Canvas& canvas = *run.page.canvas->get<engine::Canvas>();
+  canvas.drawUi(pass);
+  const std::uint64_t before = bench_support::allocationCount();
+  for (auto _ : state) {
+    pass.quads.clear();
+    canvas.drawUi(pass);
+    benchmark::DoNotOptimize(pass.quads.data());
+  }
+  state.counters["graphics"] = run.page.graphics;
+  state.counters["quads"] = double(pass.quads.size());
+  state.counters["allocs_per_paint"] =
+      double(bench_support::allocationCount() - before) / double(std::max<std::int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_PaintPage)->Unit(benchmark::kMicrosecond);
+
+void BM_HitTest(benchmark::State& state) {
+  PageRun run;
+  const glm::vec2 tile = run.page.canvas->findChild("Panel/LevelList/Tiles/Tile2")->get<engine::Button>()->fingerPoint();
+  const std::uint64_t before = bench_support::allocationCount();
+  for (auto _ : state) benchmark::DoNotOptimize(engine::UiHit::at(run.e.runtime(), tile).graphic);
+  state.counters["allocs_per_hit"] =
+      double(bench_support::allocationCount() - before) / double(std::max<std::int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithATap(benchmark::State& state) {
+  PageRun run;
+  const glm::vec2 play = run.page.play->fingerPoint();
+  for (auto _ : state) {
+    run.ui->tapFinger(play);
+    run.e.frame(1.f / 60.f);
+  }
+}
+BENCHMARK(BM_FrameWithATap)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <map>
+#include <vector>
+
+#include "engine/runtime/EngineModule.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Component;
+class Engine;
+class Graphic;
+class ScriptRunner;
+class TextInputField;
+struct Touch;
+
+// Delivers the pointers to the user interface, in the input phase after the devices and
+// the script have had their turn: each touch (the mouse is touch 0) that comes down is
+// hit-tested (UiHit) and its press, drags and release go to the pointer target it
+// landed on; a touch that comes down and lifts within one frame is a whole tap. A press
+// also moves the typing focus: to the text input field it landed on, or to none; the
+// focused field then gets the frame's typing (Input::textEvents).
+//
+// Scripts' fingers are touches too (from kFirstScriptFinger on), so a scripted press
+// lands wherever a real finger's would. They come down and lift at the start of the
+// module's next input phase: in the same frame when a script moves them, since the
+// script runner's turn comes first.
+class UiEvents : public EngineModule {
+ public:
+  static constexpr int kFirstScriptFinger = 100;
+
+  explicit UiEvents(Engine& engine);
+  ~UiEvents() override;
+  UiEvents(const UiEvents&) = delete;
+  UiEvents& operator=(const UiEvents&) = delete;
+
+  // Adds the module; add it after the input devices and the script runner.
+  static UiEvents& install(Engine& engine);
+  static UiEvents* current() { return current_; }
+
+  void onInput() override;
+
+  // A finger that comes down at a pixel and lifts within one frame.
+  void tapFinger(glm::vec2 pixel);
+  // A finger that stays down until lifted; returns its touch id.
+  int putFingerDown(glm::vec2 pixel);
+  void liftFinger(int touchId);
+
+  // The text input field that takes typing (none: nullptr).
+  TextInputField* focused() const { return focused_.get(); }
+  void focus(TextInputField* field);
+
+  // Adds `type TEXT`: types into the focused text input field (tapping the only shown
+  // one first when none has the focus).
+  void addScriptCommands(ScriptRunner& runner);
+
+ private:
+  struct Press {
+    Ref<Component> target;
+    Ref<Graphic> graphic;
+    Ref<Canvas> canvas;
+    Ref<Camera> camera;
+    glm::vec2 pressPosition{0.f};
+    glm::vec2 last{0.f};
+  };
+  void press(const Touch& t);
+  void drag(Press& p, const Touch& t);
+  void release(const Touch& t, bool click);
+  int freeFinger() const;
+  void moveScriptFingers();
+
+  Engine& engine_;
+  struct FingerMove {
+    int id;
+    glm::vec2 at;
+    bool down, lift;
+  };
+  std::map<int, Press> presses_;
+  std::vector<FingerMove> fingerMoves_;
+  Ref<TextInputField> focused_;
+  static inline UiEvents* current_ = nullptr;
+};
+
+}  // namespace engine

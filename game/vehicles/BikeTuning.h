@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/vehicles/BikeSetting.h"
+#include "game/vehicles/ControlMode.h"
+#include "game/vehicles/WheelSetting.h"
+
+namespace game {
+
+// One motorbike's tuning as its content file (content/vehicles/<name>.json) gives it, over
+// the defaults of BikeSetting and WheelSetting. The file holds four optional objects:
+//   "Body":         {"mass": kg}                                  the rigid body
+//   "BikeControl":  {"controlMode": "simple"|"touch", "activeControl": bool}
+//   "BikeSetting":  every tuning value of BikeSetting by its name; "shiftCentre" as
+//                   [x, y, z]; "hitGround" as a list of {"tag", "grounded", "brakeSound",
+//                   "groundSound", "brakeColor": [r, g, b, a]}, the sounds by clip name
+//                   (engine/audio/SoundLibrary.h)
+//   "WheelSetting": {"Radius", "Weight", "Distance"}
+// The scene wiring (transforms of the body, handlebar, rider, camera points) is the
+// template's, not the file's. Each problem is reported naming the file and the field
+// ("Bike1.json: BikeSetting.gears: not a list of numbers") and costs only that field;
+// values the drive model would divide by zero with are refused the same way.
+struct BikeTuning {
+  static constexpr std::string_view kFolder = "vehicles";
+
+  BikeSetting setting;
+  WheelSetting wheels;
+  ControlMode controlMode = ControlMode::simple;
+  bool activeControl = true;
+  float mass = 250.f;  // kg: the bike with its rider
+
+  // A file that cannot be read or is not a JSON object is reported and gives the defaults.
+  static BikeTuning load(const std::string& path);
+  static BikeTuning parse(std::string_view text, const std::string& file);
+};
+
+}  // namespace game
