@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/RasteriserThreads.h"
+
 namespace engine {
 namespace {
 // A swap that took this long waited for the display's refresh.
@@ -89,6 +91,7 @@ Result<std::unique_ptr<Window>> Window::open(const Options& o) {
   if (!impl->context) return R::failure(std::string("cannot make an OpenGL 3.3 context: ") + SDL_GetError());
   if (epoxy_gl_version() < 33) return R::failure("the OpenGL context is older than 3.3");
   pinGlDriver();
+  spreadRasteriserThreads();
   impl->vsync = o.mode == RenderMode::Window && o.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!impl->vsync) SDL_GL_SetSwapInterval(0);
   SDL_DisableScreenSaver();
