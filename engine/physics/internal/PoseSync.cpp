@@ -6,6 +6,13 @@
 #include "engine/scene/Transform.h"
 
 namespace engine::physics_detail {
+namespace {
+
+// Far above the rounding of a turned matrix's axis lengths, far below a change of size
+// anyone would make.
+constexpr float kScaleTolerance = 1e-5f;
+
+}  // namespace
 
 Pose poseOfMatrix(const glm::mat4& m, const glm::vec3& localPoint) {
   Pose p;
@@ -36,6 +43,10 @@ std::optional<Pose> poseInAncestor(const Transform& t, const Transform& frame, c
   p.position *= frameScale;
   p.scale *= frameScale;
   return p;
+}
+
+bool sameScale(const glm::vec3& a, const glm::vec3& b) {
+  return glm::all(glm::lessThanEqual(glm::abs(a - b), kScaleTolerance * glm::max(glm::abs(a), glm::abs(b))));
 }
 
 }  // namespace engine::physics_detail

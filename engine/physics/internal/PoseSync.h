@@ -26,5 +26,8 @@ Pose writeWorldPose(Transform& t, const glm::vec3& position, const glm::quat& ro
 // the ancestor's world scale. Nothing when `frame` is not above `t`.
 std::optional<Pose> poseInAncestor(const Transform& t, const Transform& frame, const glm::vec3& frameScale,
                     const glm::vec3& localPoint = glm::vec3(0.f));
+// Whether two scales read back from matrices are the same size: the axis lengths of a
+// turned matrix differ in their last bits from one turn to the next, which is no change.
+bool sameScale(const glm::vec3& a, const glm::vec3& b);
 
 }  // namespace engine::physics_detail

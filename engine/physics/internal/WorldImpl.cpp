@@ -316,8 +316,9 @@ bool WorldImpl::syncPose(ColliderEntry& e) {
   // Most colliders never move: while their transforms stand, their pose does.
   const Transform& t = e.collider->transform();
   if (e.syncedStamp.matches(t)) return true;
-  const Pose pose = worldPoseOf(t, e.shapeDesc.center);
-  if (pose.scale != e.synced.scale) return false;
+  Pose pose = worldPoseOf(t, e.shapeDesc.center);
+  if (!sameScale(pose.scale, e.synced.scale)) return false;
+  pose.scale = e.synced.scale;  // the size the shape was built at
   e.syncedStamp.take(t);
   if (pose == e.synced) return true;
   e.object->setWorldTransform(toBt(pose.position, pose.rotation));
@@ -559,12 +560,13 @@ void WorldImpl::syncBodiesIn(float dt) {
     for (std::size_t i = 0; i < e.children.size(); ++i) {
       ColliderEntry& c = *e.children[i];
       if (&c.collider->object() == &b.object()) continue;
-      const auto p = poseInAncestor(c.collider->transform(), b.transform(), pose.scale, c.shapeDesc.center);
+      auto p = poseInAncestor(c.collider->transform(), b.transform(), pose.scale, c.shapeDesc.center);
       if (p && p->position == c.synced.position && p->rotation == c.synced.rotation) continue;
-      if (!p || p->scale != c.synced.scale) {
+      if (!p || !sameScale(p->scale, c.synced.scale)) {
         rebuildQueue_.push_back(c.collider);  // re-parented away, or scaled
         continue;
       }
+      p->scale = c.synced.scale;  // the size the shape was built at
       c.synced = *p;
       e.compound->updateChildTransform(int(i), toBt(p->position - e.com, p->rotation), false);
       partsMoved = true;

@@ -74,6 +74,34 @@ TEST_F(Events, AColliderTakenOutOfTheWorldEndsItsPairsWithALeave) {
   EXPECT_EQ(ballLog.lines.size(), 3u);
 }
 
+// Turns its object a little each physics step.
+class Turner : public engine::Component {
+ public:
+  void onPhysicsStep() override { transform().rotate({3.f, 7.f, 1.f}, engine::Space::World); }
+};
+
+TEST_F(Events, CollidersThatTurnStayEnteredWhileTheyTurn) {
+  // A volume turned by hand about a ball resting in its middle...
+  SceneObject& turning = makeTrigger("Turning", {0.f, 0.f, 0.f}, {4.f, 4.f, 4.f});
+  turning.add<Turner>();
+  SceneObject& ball = flyingBall("Ball", {0.f, 0.f, 0.f}, {0.f, 0.f, 0.f});
+  auto& ballLog = ball.add<ContactLog>();
+  // ... and a spinning body, with a part on a child object, in the middle of a volume.
+  SceneObject& volume = makeTrigger("Volume", {20.f, 0.f, 0.f}, {6.f, 6.f, 6.f});
+  auto& volumeLog = volume.add<ContactLog>();
+  SceneObject& spinner = flyingBall("Spinner", {20.f, 0.f, 0.f}, {0.f, 0.f, 0.f});
+  bodyOf(spinner).setAngularVelocity({1.3f, 2.1f, 0.7f});
+  SceneObject& part = SceneObject::create("Part", &spinner);
+  part.transform().setLocalPosition({0.f, 0.f, 1.f});
+  part.add<engine::SphereCollider>(0.3f);
+
+  simulate(2.0);
+  EXPECT_EQ(ballLog.lines, std::vector<std::string>{"enter:Turning"}) << "entered once, however it turns";
+  EXPECT_EQ(volumeLog.lines, (std::vector<std::string>{"enter:Spinner", "enter:Part"}));
+  EXPECT_LT(turning.transform().up().y, 0.99f) << "the volume really turned";
+  EXPECT_LT(spinner.transform().forward().z, 0.99f) << "and so did the body";
+}
+
 // Hides its own object when anything enters it, as a collected star does.
 class HideOnEnter : public engine::Component {
  public:
