@@ -464,6 +464,7 @@ void WorldImpl::updateBodyMass(BodyEntry& e, bool shapeChanged) {
   if (shapeChanged && e.inBullet) {
     refreshProxy(rb);
     world_->updateSingleAabb(&rb);
+    rb.activate(true);  // a sleeping body may now overlap something, or stand on nothing
   }
 }
 

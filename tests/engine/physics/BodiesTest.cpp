@@ -114,6 +114,28 @@ TEST_F(Bodies, CollidersOnChildObjectsArePartOfTheBody) {
   EXPECT_EQ(leg.get<engine::SphereCollider>()->attachedRigidBody(), root.get<RigidBody>());
 }
 
+TEST_F(Bodies, ASleepingBodyWakesWhenItsShapeChanges) {
+  makeFloor();
+  SceneObject& box = makeBox("Box", {0.f, 0.5f, 0.f});
+  simulate(4.0);
+  ASSERT_TRUE(bodyOf(box).isSleeping());
+  box.get<engine::BoxCollider>()->setSize(glm::vec3(2.f));
+  simulate(1.0);
+  EXPECT_NEAR(height(box), 1.f, 0.02f) << "grown into the floor, it is pushed out of it";
+
+  // A body resting on a leg that is then switched off comes down on what it has left.
+  SceneObject& table = makeBox("Table", {5.f, 1.25f, 0.f}, {1.f, 0.5f, 1.f});
+  SceneObject& leg = SceneObject::create("Leg", &table);
+  leg.transform().setLocalPosition({0.f, -0.75f, 0.f});
+  leg.add<engine::BoxCollider>(glm::vec3(0.2f, 1.f, 0.2f));
+  simulate(4.0);
+  ASSERT_TRUE(bodyOf(table).isSleeping());
+  ASSERT_NEAR(height(table), 1.25f, 0.02f);
+  leg.get<engine::BoxCollider>()->setEnabled(false);
+  simulate(1.0);
+  EXPECT_NEAR(height(table), 0.25f, 0.02f);
+}
+
 TEST_F(Bodies, FrozenRotationKeepsATallBodyFromToppling) {
   struct Case {
     BodyConstraints constraints;
