@@ -553,20 +553,24 @@ void WorldImpl::syncBodiesIn(float dt) {
     if (!e.writtenStamp.matches(b.transform())) {
       const Pose now = worldPoseOf(b.transform());
       if (now.position != e.written.position || now.rotation != e.written.rotation) teleportBody(e);
+      e.written.scale = now.scale;
       e.writtenStamp.take(b.transform());
     }
     const Pose& pose = e.written;
-    // Parts on objects below the body that moved against it.
+    // Parts that were scaled, and parts on objects below the body that moved against it.
     bool partsMoved = false;
     for (std::size_t i = 0; i < e.children.size(); ++i) {
       ColliderEntry& c = *e.children[i];
-      if (&c.collider->object() == &b.object()) continue;
+      if (&c.collider->object() == &b.object()) {
+        if (!sameScale(pose.scale, c.synced.scale)) rebuildQueue_.push_back(c.collider);
+        continue;
+      }
       auto p = poseInAncestor(c.collider->transform(), b.transform(), pose.scale, c.shapeDesc.center);
-      if (p && p->position == c.synced.position && p->rotation == c.synced.rotation) continue;
       if (!p || !sameScale(p->scale, c.synced.scale)) {
         rebuildQueue_.push_back(c.collider);  // re-parented away, or scaled
         continue;
       }
+      if (p->position == c.synced.position && p->rotation == c.synced.rotation) continue;
       p->scale = c.synced.scale;  // the size the shape was built at
       c.synced = *p;
       e.compound->updateChildTransform(int(i), toBt(p->position - e.com, p->rotation), false);

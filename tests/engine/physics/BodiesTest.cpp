@@ -114,6 +114,25 @@ TEST_F(Bodies, CollidersOnChildObjectsArePartOfTheBody) {
   EXPECT_EQ(leg.get<engine::SphereCollider>()->attachedRigidBody(), root.get<RigidBody>());
 }
 
+TEST_F(Bodies, ScalingABodysObjectOrOneOfItsPartsResizesItsShape) {
+  makeFloor();
+  SceneObject& box = makeBox("Box", {0.f, 0.5f, 0.f});
+  SceneObject& root = SceneObject::create("Root");
+  root.transform().setPosition({5.f, 1.25f, 0.f});
+  root.add<RigidBody>();
+  SceneObject& leg = SceneObject::create("Leg", &root);
+  leg.transform().setLocalPosition({0.f, -1.f, 0.f});
+  leg.add<engine::SphereCollider>(0.25f);
+  simulate(3.0);
+  ASSERT_NEAR(height(box), 0.5f, 0.02f);
+  ASSERT_NEAR(height(root), 1.25f, 0.03f);
+  box.transform().setLocalScale(glm::vec3(2.f));
+  leg.transform().setLocalScale(glm::vec3(2.f));
+  simulate(1.0);
+  EXPECT_NEAR(height(box), 1.f, 0.02f) << "the box is twice its size";
+  EXPECT_NEAR(height(root), 1.5f, 0.03f) << "and so is the sphere it stands on";
+}
+
 TEST_F(Bodies, ASleepingBodyWakesWhenItsShapeChanges) {
   makeFloor();
   SceneObject& box = makeBox("Box", {0.f, 0.5f, 0.f});
