@@ -3,10 +3,10 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -197,15 +197,13 @@ TEST_F(Bodies, TheCentreOfMassFollowsTheCollidersUntilSet) {
 }
 
 TEST_F(Bodies, AMassThatIsNotPositiveIsRefusedAndReported) {
-  std::vector<std::string> reports;
-  const int sink = engine::Log::addSink([&](engine::LogLevel, std::string_view t) { reports.emplace_back(t); });
+  const testing_support::LogCapture reports;
   SceneObject& box = makeBox("Crate", {0.f, 1.f, 0.f}, glm::vec3(1.f), 3.f);
   bodyOf(box).setMass(0.f);
   bodyOf(box).setMass(-2.f);
-  engine::Log::removeSink(sink);
   EXPECT_EQ(bodyOf(box).mass(), 3.f);
-  ASSERT_EQ(reports.size(), 2u);
-  EXPECT_NE(reports[0].find("'Crate'"), std::string::npos) << reports[0];
+  ASSERT_EQ(reports.lines().size(), 2u) << reports.all();
+  EXPECT_NE(reports.lines()[0].second.find("'Crate'"), std::string::npos) << reports.all();
 }
 
 TEST_F(Bodies, HidingABodyTakesItOutAndShowingItBringsItBackWithItsVelocity) {

@@ -3,13 +3,13 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 
-#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -205,8 +205,7 @@ TEST_F(LayersAndRays, ARayStartingInsideAColliderPassesOutOfIt) {
 }
 
 TEST_F(LayersAndRays, BrokenMeshesAndBadLayersAreReportedAndSurvived) {
-  std::vector<std::string> reports;
-  const int sink = engine::Log::addSink([&](engine::LogLevel, std::string_view t) { reports.emplace_back(t); });
+  const testing_support::LogCapture reports;
   auto bad = std::make_shared<engine::TriangleMesh>();
   bad->vertices = {{0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}};
   bad->indices = {0, 1, 2};
@@ -216,11 +215,11 @@ TEST_F(LayersAndRays, BrokenMeshesAndBadLayersAreReportedAndSurvived) {
   SceneObject& odd = SceneObject::create("OddLayer");
   odd.setLayer(40);
   odd.add<engine::BoxCollider>();
-  engine::Log::removeSink(sink);
-  ASSERT_EQ(reports.size(), 2u);
-  EXPECT_NE(reports[0].find("'BrokenRamp'"), std::string::npos) << reports[0];
-  EXPECT_NE(reports[0].find("index 2"), std::string::npos) << reports[0];
-  EXPECT_NE(reports[1].find("layer 40"), std::string::npos) << reports[1];
+  ASSERT_EQ(reports.lines().size(), 2u) << reports.all();
+  const std::string& meshReport = reports.lines()[0].second;
+  EXPECT_NE(meshReport.find("'BrokenRamp'"), std::string::npos) << meshReport;
+  EXPECT_NE(meshReport.find("index 2"), std::string::npos) << meshReport;
+  EXPECT_NE(reports.lines()[1].second.find("layer 40"), std::string::npos) << reports.all();
   // Mended, the mesh joins the world.
   bad->vertices.push_back({0.f, 0.f, 1.f});
   mesh.setMesh(bad);
