@@ -100,6 +100,7 @@ class MeshPass {
   std::vector<Item> opaque_, transparent_;
   std::vector<Instance> instances_;
   std::vector<Batch> batches_;
+  std::vector<std::size_t> batchOf_;  // each item's batch
 };
 
 }  // namespace engine::gl
