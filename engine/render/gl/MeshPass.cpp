@@ -88,10 +88,9 @@ MeshPass::MeshPass() {
   }
   // A plane is drawn from both sides.
   faceNormals_[std::size_t(Primitive::Plane)].push_back(-faceNormals_[std::size_t(Primitive::Plane)].front());
-  glGenBuffers(1, &instanceBuffer_);
 }
 
-MeshPass::~MeshPass() { glDeleteBuffers(1, &instanceBuffer_); }
+MeshPass::~MeshPass() = default;
 
 MeshPass::Variant::Variant(GlProgram p)
     : program(std::move(p)),
@@ -262,11 +261,7 @@ void MeshPass::drawItems(const std::vector<Item>& items, bool groupByKind, const
     std::memcpy(inst.uvTransform, uv, sizeof uv);
   }
 
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const std::size_t bytes = instances_.size() * sizeof(Instance);
-  if (bytes > instanceCapacity_) instanceCapacity_ = bytes * 2;
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
+  instanceBuffer_.upload(instances_.data(), instances_.size() * sizeof(Instance));
 
   for (const Batch& b : batches_) {
     const Variant* prog = useVariant(b.kind, view, lights);
