@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "engine/render/gl/GlStreamBuffer.h"
+
 namespace engine::gl {
 
 // Vertices rewritten every frame (particles, user interface): one vertex array and one
@@ -25,9 +27,9 @@ class GlStream {
   void draw(GLenum mode, GLint first, GLsizei count) const;
 
  private:
-  GLuint vao_ = 0, vbo_ = 0;
+  GLuint vao_ = 0;
+  GlStreamBuffer buffer_;
   std::size_t vertexBytes_;
-  std::size_t capacity_ = 0;  // bytes
 };
 
 }  // namespace engine::gl

@@ -88,10 +88,9 @@ MeshPass::MeshPass() {
   }
   // A plane is drawn from both sides.
   faceNormals_[std::size_t(Primitive::Plane)].push_back(-faceNormals_[std::size_t(Primitive::Plane)].front());
-  glGenBuffers(1, &instanceBuffer_);
 }
 
-MeshPass::~MeshPass() { glDeleteBuffers(1, &instanceBuffer_); }
+MeshPass::~MeshPass() = default;
 
 MeshPass::Variant::Variant(GlProgram p)
     : program(std::move(p)),
@@ -226,9 +225,10 @@ const MeshPass::Variant* MeshPass::useVariant(const Kind& kind, const FrameView&
 void MeshPass::drawItems(const std::vector<Item>& items, bool groupByKind, const FrameView& view,
                          const LightSet& lights, GlTextureCache& textures, RenderStats& stats) {
   if (items.empty()) return;
-  // Batches in order of their first (for opaque meshes: nearest) member.
+  // Batches in order of their first (for opaque meshes: nearest) member; each item's
+  // instance goes into its batch's run, in the items' order.
   batches_.clear();
-  std::vector<std::vector<const Item*>> members;
+  batchOf_.clear();
   for (const Item& item : items) {
     std::size_t b = batches_.size();
     if (groupByKind) {
@@ -237,35 +237,31 @@ void MeshPass::drawItems(const std::vector<Item>& items, bool groupByKind, const
     } else if (!batches_.empty() && batches_.back().kind == item.kind) {
       b = batches_.size() - 1;
     }
-    if (b == batches_.size()) {
-      batches_.push_back({item.kind, 0, 0});
-      members.emplace_back();
-    }
-    members[b].push_back(&item);
+    if (b == batches_.size()) batches_.push_back({item.kind, 0, 0});
+    ++batches_[b].count;
+    batchOf_.push_back(b);
   }
-  instances_.clear();
-  for (std::size_t b = 0; b < batches_.size(); ++b) {
-    batches_[b].first = instances_.size();
-    batches_[b].count = members[b].size();
-    for (const Item* item : members[b]) {
-      const Material& m = item->renderer->material();
-      const glm::vec2 offset = m.textureOffset(Material::kMainTexture);
-      Instance inst;
-      std::memcpy(inst.model, glm::value_ptr(item->model), sizeof inst.model);
-      std::memcpy(inst.normalMatrix, glm::value_ptr(item->normalMatrix), sizeof inst.normalMatrix);
-      std::memcpy(inst.color, glm::value_ptr(m.color), sizeof inst.color);
-      std::memcpy(inst.emission, glm::value_ptr(m.emission), sizeof inst.emission);
-      const float uv[4] = {m.textureScale.x, m.textureScale.y, offset.x, offset.y};
-      std::memcpy(inst.uvTransform, uv, sizeof uv);
-      instances_.push_back(inst);
-    }
+  std::size_t first = 0;
+  for (Batch& b : batches_) {
+    b.first = first;
+    first += b.count;
+    b.count = 0;  // counts up again as the run is filled
+  }
+  instances_.resize(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    Batch& b = batches_[batchOf_[i]];
+    const Material& m = items[i].renderer->material();
+    const glm::vec2 offset = m.textureOffset(Material::kMainTexture);
+    Instance& inst = instances_[b.first + b.count++];
+    std::memcpy(inst.model, glm::value_ptr(items[i].model), sizeof inst.model);
+    std::memcpy(inst.normalMatrix, glm::value_ptr(items[i].normalMatrix), sizeof inst.normalMatrix);
+    std::memcpy(inst.color, glm::value_ptr(m.color), sizeof inst.color);
+    std::memcpy(inst.emission, glm::value_ptr(m.emission), sizeof inst.emission);
+    const float uv[4] = {m.textureScale.x, m.textureScale.y, offset.x, offset.y};
+    std::memcpy(inst.uvTransform, uv, sizeof uv);
   }
 
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const std::size_t bytes = instances_.size() * sizeof(Instance);
-  if (bytes > instanceCapacity_) instanceCapacity_ = bytes * 2;
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
+  instanceBuffer_.upload(instances_.data(), instances_.size() * sizeof(Instance));
 
   for (const Batch& b : batches_) {
     const Variant* prog = useVariant(b.kind, view, lights);

@@ -11,6 +11,7 @@
 #include "engine/render/gl/FrameView.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlStreamBuffer.h"
 #include "engine/render/gl/LightSet.h"
 
 namespace engine {
@@ -95,11 +96,11 @@ class MeshPass {
   std::array<std::vector<glm::vec3>, std::size_t(Primitive::Count)> faceNormals_;
   std::map<int, std::unique_ptr<Variant>> variants_;  // by their build's defines
   const Variant* bound_ = nullptr;
-  GLuint instanceBuffer_ = 0;
-  std::size_t instanceCapacity_ = 0;
+  GlStreamBuffer instanceBuffer_;
   std::vector<Item> opaque_, transparent_;
   std::vector<Instance> instances_;
   std::vector<Batch> batches_;
+  std::vector<std::size_t> batchOf_;  // each item's batch
 };
 
 }  // namespace engine::gl

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <glm/trigonometric.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -14,6 +13,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace render_tests {
 namespace {
@@ -101,15 +101,13 @@ TEST_F(Render, AScreenshotThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
   std::FILE* f = std::fopen(blocker.c_str(), "w");
   ASSERT_NE(f, nullptr);
   std::fclose(f);
-  std::vector<std::string> reports;
-  const int sink = engine::Log::addSink([&](engine::LogLevel, std::string_view text) { reports.emplace_back(text); });
-  engine::Log::setStderr(false);
-  module->requestScreenshot(blocker + "/shot.png");
-  EXPECT_TRUE(reddish(renderFrame().at(160, 90)));
-  engine::Log::setStderr(true);
-  engine::Log::removeSink(sink);
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_NE(reports[0].find("screenshot not taken"), std::string::npos) << reports[0];
+  {
+    testing_support::LogCapture log;
+    module->requestScreenshot(blocker + "/shot.png");
+    EXPECT_TRUE(reddish(renderFrame().at(160, 90)));
+    ASSERT_EQ(log.lines().size(), 1u) << log.all();
+    EXPECT_NE(log.lines()[0].second.find("screenshot not taken"), std::string::npos) << log.all();
+  }
   std::filesystem::remove(blocker);
 }
 
