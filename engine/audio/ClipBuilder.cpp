@@ -16,17 +16,6 @@ ClipBuilder::ClipBuilder(double seconds, SoundClip::Use use, int sampleRate)
 
 std::int64_t ClipBuilder::sampleAt(double seconds) const { return std::llround(seconds * rate_); }
 
-void ClipBuilder::add(std::int64_t index, float value) {
-  const auto n = std::int64_t(samples_.size());
-  if (loops()) {
-    index %= n;
-    if (index < 0) index += n;
-  } else if (index < 0 || index >= n) {
-    return;
-  }
-  samples_[std::size_t(index)] += value;
-}
-
 ClipBuilder::Cursor ClipBuilder::cursor(std::int64_t from) {
   const auto n = std::int64_t(samples_.size());
   if (loops()) {

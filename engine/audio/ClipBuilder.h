@@ -33,10 +33,8 @@ class ClipBuilder {
   std::span<float> samples() { return samples_; }
   std::span<const float> samples() const { return samples_; }
 
-  void add(std::int64_t index, float value);
-
-  // Adds samples one after another from an index on, wrapping or dropping as `add` does,
-  // at a fraction of its cost (notes are written sample by sample).
+  // Adds samples one after another from an index on: a loop wraps what runs past its end
+  // back to its beginning, a one-shot drops it (notes are written sample by sample).
   class Cursor {
    public:
     void add(float value) {

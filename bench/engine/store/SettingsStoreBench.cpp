@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/support/Samples.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
@@ -60,10 +60,9 @@ void measure(benchmark::State& state, int perSample, const std::function<void()>
     if (samples.size() < samples.capacity())
       samples.push_back(std::chrono::duration<double, std::nano>(end - start).count() / perSample);
   }
-  std::sort(samples.begin(), samples.end());
   if (samples.empty()) return;
-  state.counters["median_ns"] = samples[samples.size() / 2];
-  state.counters["p99_ns"] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
+  state.counters["median_ns"] = bench_support::median(samples);
+  state.counters["p99_ns"] = bench_support::percentile(samples, 0.99);
   state.SetItemsProcessed(state.iterations() * perSample);
 }
 

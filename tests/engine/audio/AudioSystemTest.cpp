@@ -5,9 +5,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/engine/audio/AudioFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -191,9 +191,7 @@ TEST_F(Mixer, FarSpatialSourcesAreQuieter) {
 }
 
 TEST_F(Mixer, SourcesBeyondWhatTheMixerCanVoicePlayOnUnheard) {
-  std::vector<std::string> reports;
-  const int sink = engine::Log::addSink([&](engine::LogLevel, std::string_view text) { reports.emplace_back(text); });
-  engine::Log::setStderr(false);
+  testing_support::LogCapture reports;
   constexpr int kMany = 300;  // more than the mixer's usual 256 voices
   std::vector<SoundSource*> sources;
   for (int i = 0; i < kMany; ++i) {
@@ -201,12 +199,10 @@ TEST_F(Mixer, SourcesBeyondWhatTheMixerCanVoicePlayOnUnheard) {
     sources.back()->play();
   }
   runFrames(2);
-  engine::Log::setStderr(true);
-  engine::Log::removeSink(sink);
   for (SoundSource* s : sources) EXPECT_TRUE(s->isPlaying());
   EXPECT_EQ(audio.sourceCount(), std::size_t(kMany));
   if (audio.voiceCount() < std::size_t(kMany)) {
-    EXPECT_EQ(reports.size(), 1u) << "said once, not per source";
+    EXPECT_EQ(reports.lines().size(), 1u) << "said once, not per source";
   }
   // Voices that come free go to sources still waiting for one, then back to the pool.
   const std::size_t voiced = audio.voiceCount();

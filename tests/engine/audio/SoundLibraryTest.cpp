@@ -6,8 +6,8 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundLibrary.h"
-#include "engine/core/Log.h"
 #include "tests/engine/audio/AudioFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -150,15 +150,11 @@ TEST(SoundLibrary, AClipIsMadeOnceWhenFirstAskedFor) {
 }
 
 TEST(SoundLibrary, AMissingClipIsReportedByNameAndFoundAsNothing) {
-  std::vector<std::string> lines;
-  const int sink = engine::Log::addSink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
-  engine::Log::setStderr(false);
+  testing_support::LogCapture log;
   const auto clip = SoundLibrary::standard().find("EngineIdel");
-  engine::Log::setStderr(true);
-  engine::Log::removeSink(sink);
   EXPECT_FALSE(clip);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("\"EngineIdel\""), std::string::npos);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].second.find("\"EngineIdel\""), std::string::npos);
 }
 
 TEST(SoundClip, HoldsOnlyPlayableSamples) {

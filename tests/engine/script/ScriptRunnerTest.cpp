@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
 #include "engine/input/Pressable.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -38,6 +38,7 @@ class Runner : public testing_support::EngineFixture {
   Pressable* pedal = nullptr;
   TakesR* takesR = nullptr;
   ScriptRunner* runner = nullptr;
+  testing_support::LogCapture quiet;  // the failures under test are reported
 
   void SetUp() override {
     loadScene("Menu", 1, [this] {
@@ -56,11 +57,6 @@ class Runner : public testing_support::EngineFixture {
       pedal->onPointerUp(STUNT_OPERATION(page, Levels, BikeAccelForward), 0.f);
     });
     runner = &engine.addModule<ScriptRunner>(engine);
-    engine::Log::setStderr(false);
-  }
-  void TearDown() override {
-    engine::Log::setStderr(true);
-    EngineFixture::TearDown();
   }
 
   // Loads the script; the test fails on a load error.
