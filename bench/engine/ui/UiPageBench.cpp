@@ -1,7 +1,7 @@
 // The sample menu page (about 60 graphics, fifteen of them tiles in a scrolling list)
 // without a renderer: laying it out and painting it into a UI pass that keeps its quads,
-// hit-testing a press, and a frame with a tap on a button. Reports the graphics, the
-// quads painted and the heap allocations per iteration.
+// hit-testing a press, a frame with a tap on a button and one with a finger held down.
+// Reports the graphics, the quads painted and the heap allocations per iteration.
 #include <benchmark/benchmark.h>
 
 #include "bench/engine/ui/SamplePage.h"
@@ -75,6 +75,18 @@ void BM_FrameWithATap(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameWithATap)->Unit(benchmark::kMicrosecond);
+
+// A frame with a finger held on a button, as one is on the throttle pedal through a ride.
+void BM_FrameWithAFingerHeld(benchmark::State& state) {
+  PageRun run;
+  run.ui->putFingerDown(run.page.garage->fingerPoint());
+  run.e.frame(1.f / 60.f);
+  const std::uint64_t before = bench_support::allocationCount();
+  for (auto _ : state) run.e.frame(1.f / 60.f);
+  state.counters["allocs_per_frame"] =
+      double(bench_support::allocationCount() - before) / double(std::max<std::int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_FrameWithAFingerHeld)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
