@@ -1,16 +1,19 @@
 // The sample menu page (about 60 graphics, fifteen of them tiles in a scrolling list)
 // without a renderer: laying it out and painting it into a UI pass that keeps its quads,
-// hit-testing a press, a frame with a tap on a button and one with a finger held down.
-// Reports the graphics, the quads painted and the heap allocations per iteration.
+// hit-testing a press, a frame with a tap on a button and one with a finger held down;
+// and a name standing in the world. Reports the graphics, the quads painted and the heap
+// allocations per iteration.
 #include <benchmark/benchmark.h>
 
 #include "bench/engine/ui/SamplePage.h"
 #include "bench/support/AllocationCounter.h"
+#include "engine/render/Camera.h"
 #include "engine/render/UiCanvas.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiFont.h"
 #include "engine/ui/UiHit.h"
@@ -65,6 +68,30 @@ void BM_HitTest(benchmark::State& state) {
       double(bench_support::allocationCount() - before) / double(std::max<std::int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
+
+// The rider's name standing over the vehicle, painted through a camera.
+void BM_PaintTextMesh(benchmark::State& state) {
+  engine::Engine e;
+  auto& eye = engine::SceneObject::create("Camera");
+  eye.transform().setPosition({0.f, 2.f, -10.f});
+  const engine::Camera& camera = eye.add<engine::Camera>();
+  auto& rider = engine::SceneObject::create("Playername");
+  rider.transform().setPosition({0.f, 2.f, 0.f});
+  auto& name = rider.add<engine::TextMesh>();
+  name.text = "Rider One";
+  KeptQuads pass;
+  name.paintThrough(camera, glm::vec2(1280.f, 720.f), pass);
+  const std::uint64_t before = bench_support::allocationCount();
+  for (auto _ : state) {
+    pass.quads.clear();
+    name.paintThrough(camera, glm::vec2(1280.f, 720.f), pass);
+    benchmark::DoNotOptimize(pass.quads.data());
+  }
+  state.counters["quads"] = double(pass.quads.size());
+  state.counters["allocs_per_paint"] =
+      double(bench_support::allocationCount() - before) / double(std::max<std::int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_PaintTextMesh)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithATap(benchmark::State& state) {
   PageRun run;
