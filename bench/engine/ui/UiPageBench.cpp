@@ -41,21 +41,31 @@ struct PageRun {
   }
 };
 
-void BM_PaintPage(benchmark::State& state) {
-  PageRun run;
+double allocationsSince(std::uint64_t before, const benchmark::State& state) {
+  return double(bench_support::allocationCount() - before) / double(std::max<std::int64_t>(1, state.iterations()));
+}
+
+// Times `paint` into a pass that keeps its quads (warmed up by one paint first) and
+// reports the quads and the heap allocations per paint.
+template <class Paint>
+void measurePaint(benchmark::State& state, Paint paint) {
   KeptQuads pass;
-  engine::Canvas& canvas = *run.page.canvas->get<engine::Canvas>();
-  canvas.drawUi(pass);
+  paint(pass);
   const std::uint64_t before = bench_support::allocationCount();
   for (auto _ : state) {
     pass.quads.clear();
-    canvas.drawUi(pass);
+    paint(pass);
     benchmark::DoNotOptimize(pass.quads.data());
   }
-  state.counters["graphics"] = run.page.graphics;
   state.counters["quads"] = double(pass.quads.size());
-  state.counters["allocs_per_paint"] =
-      double(bench_support::allocationCount() - before) / double(std::max<std::int64_t>(1, state.iterations()));
+  state.counters["allocs_per_paint"] = allocationsSince(before, state);
+}
+
+void BM_PaintPage(benchmark::State& state) {
+  PageRun run;
+  engine::Canvas& canvas = *run.page.canvas->get<engine::Canvas>();
+  measurePaint(state, [&](KeptQuads& pass) { canvas.drawUi(pass); });
+  state.counters["graphics"] = run.page.graphics;
 }
 BENCHMARK(BM_PaintPage)->Unit(benchmark::kMicrosecond);
 
@@ -64,8 +74,7 @@ void BM_HitTest(benchmark::State& state) {
   const glm::vec2 tile = run.page.canvas->findChild("Panel/LevelList/Tiles/Tile2")->get<engine::Button>()->fingerPoint();
   const std::uint64_t before = bench_support::allocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(engine::UiHit::at(run.e.runtime(), tile).graphic);
-  state.counters["allocs_per_hit"] =
-      double(bench_support::allocationCount() - before) / double(std::max<std::int64_t>(1, state.iterations()));
+  state.counters["allocs_per_hit"] = allocationsSince(before, state);
 }
 BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
 
@@ -79,17 +88,7 @@ void BM_PaintTextMesh(benchmark::State& state) {
   rider.transform().setPosition({0.f, 2.f, 0.f});
   auto& name = rider.add<engine::TextMesh>();
   name.text = "Rider One";
-  KeptQuads pass;
-  name.paintThrough(camera, glm::vec2(1280.f, 720.f), pass);
-  const std::uint64_t before = bench_support::allocationCount();
-  for (auto _ : state) {
-    pass.quads.clear();
-    name.paintThrough(camera, glm::vec2(1280.f, 720.f), pass);
-    benchmark::DoNotOptimize(pass.quads.data());
-  }
-  state.counters["quads"] = double(pass.quads.size());
-  state.counters["allocs_per_paint"] =
-      double(bench_support::allocationCount() - before) / double(std::max<std::int64_t>(1, state.iterations()));
+  measurePaint(state, [&](KeptQuads& pass) { name.paintThrough(camera, glm::vec2(1280.f, 720.f), pass); });
 }
 BENCHMARK(BM_PaintTextMesh)->Unit(benchmark::kMicrosecond);
 
@@ -110,8 +109,7 @@ void BM_FrameWithAFingerHeld(benchmark::State& state) {
   run.e.frame(1.f / 60.f);
   const std::uint64_t before = bench_support::allocationCount();
   for (auto _ : state) run.e.frame(1.f / 60.f);
-  state.counters["allocs_per_frame"] =
-      double(bench_support::allocationCount() - before) / double(std::max<std::int64_t>(1, state.iterations()));
+  state.counters["allocs_per_frame"] = allocationsSince(before, state);
 }
 BENCHMARK(BM_FrameWithAFingerHeld)->Unit(benchmark::kMicrosecond);
 
