@@ -28,22 +28,21 @@ glm::vec2 edgePoint(glm::vec2 start, float degrees, bool clockwise) {
 
 }  // namespace
 
-std::vector<FillTriangle> radialFill(FillOrigin origin, bool clockwise, float amount) {
-  if (!(amount > 0.f)) return {};  // also NaN
+FillTriangles radialFill(FillOrigin origin, bool clockwise, float amount) {
+  FillTriangles out;
+  if (!(amount > 0.f)) return out;  // also NaN
   amount = std::min(amount, 1.f);
   const glm::vec2 start = startDirection(origin);
   const float end = amount * 360.f;
   // The sweep's edge points: the start, every corner passed (at 45, 135, 225 and 315
   // degrees from any side's middle) and the end.
-  std::vector<glm::vec2> edge;
-  edge.reserve(6);
-  edge.push_back(edgePoint(start, 0.f, clockwise));
-  for (float corner = 45.f; corner < end; corner += 90.f) edge.push_back(edgePoint(start, corner, clockwise));
-  edge.push_back(edgePoint(start, end, clockwise));
-  std::vector<FillTriangle> out;
-  out.reserve(edge.size() - 1);
+  std::array<glm::vec2, FillTriangles::kMost + 1> edge;
+  std::size_t points = 0;
+  edge[points++] = edgePoint(start, 0.f, clockwise);
+  for (float corner = 45.f; corner < end; corner += 90.f) edge[points++] = edgePoint(start, corner, clockwise);
+  edge[points++] = edgePoint(start, end, clockwise);
   const auto unit = [](glm::vec2 p) { return (p + 1.f) * 0.5f; };
-  for (std::size_t i = 0; i + 1 < edge.size(); ++i) {
+  for (std::size_t i = 0; i + 1 < points; ++i) {
     // Keep the corners' order round the square the same whichever way the sweep turns.
     if (clockwise)
       out.push_back({glm::vec2(0.5f), unit(edge[i]), unit(edge[i + 1])});

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <glm/vec2.hpp>
-#include <vector>
 
 namespace engine {
 
@@ -23,11 +23,26 @@ struct FillBox {
 };
 FillBox fillBox(FillMethod method, FillOrigin origin, float amount);
 
+using FillTriangle = std::array<glm::vec2, 3>;
+// The triangles of a radial fill: at most five, as a sweep passes at most four corners.
+// Held in place, so a ring that counts down every frame paints without heap allocations.
+class FillTriangles {
+ public:
+  static constexpr std::size_t kMost = 5;
+  void push_back(const FillTriangle& t) { triangles_[count_++] = t; }
+  const FillTriangle* begin() const { return triangles_.data(); }
+  const FillTriangle* end() const { return triangles_.data() + count_; }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+
+ private:
+  std::array<FillTriangle, kMost> triangles_{};
+  std::size_t count_ = 0;
+};
 // The sector a radial fill shows, as triangles from the middle. The angle is measured
 // in the square, so each eighth of the amount covers an eighth of the area (from the
 // middle of a side to a corner or on to the next side); in between, the edge runs
 // straight from the middle to the side.
-using FillTriangle = std::array<glm::vec2, 3>;
-std::vector<FillTriangle> radialFill(FillOrigin origin, bool clockwise, float amount);
+FillTriangles radialFill(FillOrigin origin, bool clockwise, float amount);
 
 }  // namespace engine

@@ -16,11 +16,15 @@ void TextMesh::drawUi(UiCanvas& pass) {
 void TextMesh::paintThrough(const Camera& camera, glm::vec2 screenPixels, UiCanvas& pass) const {
   const FontAtlas* font = UiFont::standard();
   if (!font || text.empty()) return;
-  TextLayout layout(*font, text, fontSize * characterSize, 0.f);
-  layout.place(anchor, glm::vec2(0.f), glm::vec2(0.f));
+  const float letterHeight = fontSize * characterSize;
+  if (!layout_ || laidOutFor_.text != text || laidOutFor_.letterHeight != letterHeight || laidOutFor_.anchor != anchor) {
+    laidOutFor_ = {text, letterHeight, anchor};
+    layout_.emplace(*font, laidOutFor_.text, letterHeight, 0.f);
+    layout_->place(anchor, glm::vec2(0.f), glm::vec2(0.f));
+  }
   UiPainter painter(pass, UiView::throughCamera(camera, transform().worldMatrix(), screenPixels));
   painter.setFrame(RectFrame{}, UiClip{});
-  layout.paint(painter, color);
+  layout_->paint(painter, color);
 }
 
 }  // namespace engine

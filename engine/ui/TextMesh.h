@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/render/UiLayer.h"
@@ -31,6 +32,16 @@ class TextMesh : public Component, public UiLayer {
   void drawUi(UiCanvas& pass) override;
   // Paints it as seen through `camera` on a screen of that size.
   void paintThrough(const Camera& camera, glm::vec2 screenPixels, UiCanvas& pass) const;
+
+ private:
+  // The text laid out as last painted, kept until the text, its size or its anchor changes.
+  struct LayoutKey {
+    std::string text;
+    float letterHeight = 0.f;
+    TextAlignment anchor = TextAlignment::MiddleCenter;
+  };
+  mutable LayoutKey laidOutFor_;
+  mutable std::optional<TextLayout> layout_;  // over laidOutFor_.text
 };
 
 }  // namespace engine

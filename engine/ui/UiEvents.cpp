@@ -114,8 +114,10 @@ void UiEvents::release(const Touch& t, bool click) {
 void UiEvents::onInput() {
   moveScriptFingers();
   Input& in = engine_.input();
-  // A handler may touch the input (a script's finger, a page that opens): work on a copy.
-  const std::vector<Touch> touches = in.touches();
+  // A handler may touch the input (a script's finger, a page that opens): work on a copy,
+  // kept from frame to frame so a finger held through a ride costs no allocation.
+  touches_.assign(in.touches().begin(), in.touches().end());
+  const std::vector<Touch>& touches = touches_;
   for (const Touch& t : touches) {
     auto it = presses_.find(t.id);
     const bool known = it != presses_.end();

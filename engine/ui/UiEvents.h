@@ -80,6 +80,7 @@ class UiEvents : public EngineModule {
     bool down, lift;
   };
   std::map<int, Press> presses_;
+  std::vector<Touch> touches_;  // this frame's, as the input phase began
   std::vector<FingerMove> fingerMoves_;
   Ref<TextInputField> focused_;
   static inline UiEvents* current_ = nullptr;

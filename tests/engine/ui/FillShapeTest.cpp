@@ -13,7 +13,7 @@ namespace {
 using engine::FillMethod;
 using engine::FillOrigin;
 
-float area(const std::vector<engine::FillTriangle>& triangles) {
+float area(const engine::FillTriangles& triangles) {
   float a = 0.f;
   for (const auto& t : triangles) {
     const glm::vec2 u = t[1] - t[0], v = t[2] - t[0];
@@ -22,7 +22,7 @@ float area(const std::vector<engine::FillTriangle>& triangles) {
   return a;
 }
 
-bool covers(const std::vector<engine::FillTriangle>& triangles, glm::vec2 p) {
+bool covers(const engine::FillTriangles& triangles, glm::vec2 p) {
   for (const auto& t : triangles) {
     float sign = 0.f;
     bool inside = true;

@@ -202,6 +202,25 @@ TEST_F(ThroughACamera, ATextMeshHangsFromItsObjectAndIsSeenWhereItStands) {
   EXPECT_TRUE(rec.quads.empty());
 }
 
+TEST_F(ThroughACamera, ATextMeshShowsItsTextAsItIsNow) {
+  auto& rider = SceneObject::create("Playername");
+  rider.transform().setPosition({0.f, 2.f, 0.f});
+  auto& name = rider.add<engine::TextMesh>();
+  const auto seen = [&] {
+    QuadRecorder rec;
+    name.drawUi(rec);
+    return rec.quads;
+  };
+  name.text = "I";
+  ASSERT_EQ(seen().size(), 1u);
+  name.text = "II";
+  EXPECT_EQ(seen().size(), 2u) << "a new text, not the one painted before";
+  const Box small = bounds(seen());
+  name.fontSize *= 2.f;
+  const Box big = bounds(seen());
+  EXPECT_NEAR(big.max.y - big.min.y, 2.f * (small.max.y - small.min.y), 0.5f) << "letters twice as tall";
+}
+
 TEST_F(ThroughACamera, ACanvasWithACameraIsAPanelInTheWorld) {
   auto& panel = SceneObject::create("Sign");
   panel.transform().setPosition({0.f, 2.f, 0.f});
