@@ -236,11 +236,7 @@ void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
     skip(kRewarded, "page gone");
     return;
   }
-  try {
-    callback(isRewarded);
-  } catch (const std::exception& e) {
-    engine::Log::error(std::string("rewarded video callback exception=") + e.what());
-  }
+  guarded("rewarded video callback exception=", [&] { callback(isRewarded); });
 }
 
 // ---- rotation
