@@ -267,11 +267,9 @@ void AdManager::SetInitialAdIndex() {
     rebuild(adapter->Rewarded_Pref_Order, adapter->possibleRewardedRequestTypeCount, configs().RotationVideoAdsList);
     rebuild(adapter->Banner_Pref_Order, adapter->possibleBannerRequestTypeCount, configs().RotationBannerAdsList);
   }
-  AdIndexAtRAdsList = -1;
+  // SetDefaultValues left every position at -1, so one step puts each at 0.
   setNextInterstitialAdIndex();
-  AdIndexAtVideoRAdsList = -1;
   setNextVideoAdIndex();
-  AdIndexAtBannerAdsList = -1;
   SetBannerAdIndex();
 }
 
