@@ -49,8 +49,9 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
       countNavigation(keys::UpgradePageNavigationCount);
       break;
     case PageType::InGame:
-      // One level before the start-level gate of ShowAd opens, so the level's end finds one.
-      if (configs().IsAdsOn == 1 && CurrentLevel >= configs().AdStartFromlvl - 1) RequestAd();
+      // One level before the start-level gate of ShowAd opens, so the level's end finds one
+      // (counted in 64 bits: the start level is content and may be the lowest int).
+      if (configs().IsAdsOn == 1 && CurrentLevel >= static_cast<long long>(configs().AdStartFromlvl) - 1) RequestAd();
       IsForceHideBannerAd = false;
       break;
     case PageType::LCPage:
