@@ -1,6 +1,7 @@
 #include "game/ads/AdManager.h"
 
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "engine/core/EventLog.h"
@@ -23,6 +24,9 @@ constexpr std::string_view kShowFailed = "Show Ad exception=";
 
 // The interstitial clock: scaled game time since the app started.
 float gameClock() { return float(engine::time().sinceStart()); }
+
+// A stored count plus one; a count at the top of the int range (an edited store) stays there.
+int countedOnceMore(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
 
 }  // namespace
 
@@ -102,7 +106,7 @@ void AdManager::openMenuAdIfReady() {
 }
 
 void AdManager::countNavigation(const IntKey& key) {
-  PageNavigateCount = readStored(key) + 1;
+  PageNavigateCount = countedOnceMore(readStored(key));
   writeStored(key, PageNavigateCount);
 }
 
@@ -461,7 +465,7 @@ void AdManager::onFirstRun() {
   setLoadingShown(true);
   LoadFirstScene();
   SessionCount = readStored(keys::SessionCount);
-  writeStored(keys::SessionCount, SessionCount + 1);
+  writeStored(keys::SessionCount, countedOnceMore(SessionCount));
   object().setName("AdManager");
 }
 
