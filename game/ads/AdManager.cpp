@@ -1,6 +1,7 @@
 #include "game/ads/AdManager.h"
 
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "engine/core/EventLog.h"
@@ -23,6 +24,9 @@ constexpr std::string_view kShowFailed = "Show Ad exception=";
 
 // The interstitial clock: scaled game time since the app started.
 float gameClock() { return float(engine::time().sinceStart()); }
+
+// A stored count plus one; a count at the top of the int range (an edited store) stays there.
+int countedOnceMore(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
 
 }  // namespace
 
@@ -49,8 +53,9 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
       countNavigation(keys::UpgradePageNavigationCount);
       break;
     case PageType::InGame:
-      // One level before the start-level gate of ShowAd opens, so the level's end finds one.
-      if (configs().IsAdsOn == 1 && CurrentLevel >= configs().AdStartFromlvl - 1) RequestAd();
+      // One level before the start-level gate of ShowAd opens, so the level's end finds one
+      // (counted in 64 bits: the start level is content and may be the lowest int).
+      if (configs().IsAdsOn == 1 && CurrentLevel >= static_cast<long long>(configs().AdStartFromlvl) - 1) RequestAd();
       IsForceHideBannerAd = false;
       break;
     case PageType::LCPage:
@@ -101,7 +106,7 @@ void AdManager::openMenuAdIfReady() {
 }
 
 void AdManager::countNavigation(const IntKey& key) {
-  PageNavigateCount = readStored(key) + 1;
+  PageNavigateCount = countedOnceMore(readStored(key));
   writeStored(key, PageNavigateCount);
 }
 
@@ -236,11 +241,7 @@ void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
     skip(kRewarded, "page gone");
     return;
   }
-  try {
-    callback(isRewarded);
-  } catch (const std::exception& e) {
-    engine::Log::error(std::string("rewarded video callback exception=") + e.what());
-  }
+  guarded("rewarded video callback exception=", [&] { callback(isRewarded); });
 }
 
 // ---- rotation
@@ -271,11 +272,9 @@ void AdManager::SetInitialAdIndex() {
     rebuild(adapter->Rewarded_Pref_Order, adapter->possibleRewardedRequestTypeCount, configs().RotationVideoAdsList);
     rebuild(adapter->Banner_Pref_Order, adapter->possibleBannerRequestTypeCount, configs().RotationBannerAdsList);
   }
-  AdIndexAtRAdsList = -1;
+  // SetDefaultValues left every position at -1, so one step puts each at 0.
   setNextInterstitialAdIndex();
-  AdIndexAtVideoRAdsList = -1;
   setNextVideoAdIndex();
-  AdIndexAtBannerAdsList = -1;
   SetBannerAdIndex();
 }
 
@@ -466,7 +465,7 @@ void AdManager::onFirstRun() {
   setLoadingShown(true);
   LoadFirstScene();
   SessionCount = readStored(keys::SessionCount);
-  writeStored(keys::SessionCount, SessionCount + 1);
+  writeStored(keys::SessionCount, countedOnceMore(SessionCount));
   object().setName("AdManager");
 }
 

@@ -154,7 +154,8 @@ class AdManager : public engine::Component, public AdManagerSettings {
   Ad_Configs& configs() const { return *M_Ad_Configs; }
   // The adapter, or null after an `ad.skip` of `kind` saying there is no ad network.
   AdNetworkAdapter* adapterFor(std::string_view kind);
-  // Runs a call into the adapter, logging what it throws after `failureLine`.
+  // Runs a call into the adapter or a page's callback, logging what it throws after
+  // `failureLine`.
   template <class F>
   void guarded(std::string_view failureLine, F&& call);
   void skip(std::string_view kind, std::string_view reason);

@@ -18,9 +18,10 @@ void Menupage::onCreated() {
 }
 
 void Menupage::Initialzedata() {
-  if (!isStored(Levelsunlocked)) writeStored(keys::Levelsunlocked, 1);
+  // The first-start values are the keys' own defaults, the ones their readers fall back on.
+  if (!isStored(Levelsunlocked)) writeStored(keys::Levelsunlocked, keys::Levelsunlocked.whenMissing);
   if (!isStored(Vehiclesunlocked)) writeStored(keys::Vehiclesunlocked, keys::Vehiclesunlocked.whenMissing);
-  if (!isStored(Totalcash)) writeStored(keys::Totalcash, 0);
+  if (!isStored(Totalcash)) writeStored(keys::Totalcash, keys::Totalcash.whenMissing);
 }
 
 void Menupage::moveCash(long long by, std::string_view operation) {

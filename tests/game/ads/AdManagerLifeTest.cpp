@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/store/SettingsStore.h"
 #include "tests/game/ads/AdFixture.h"
 
@@ -43,6 +45,17 @@ TEST_F(Life, LaunchesAndPageVisitsAreCountedFromAnEmptyStore) {
   EXPECT_EQ(temp->getInt("SessionCount"), 2);
   manager->RunActions(PageType::LvlSelection, 1, 0);
   EXPECT_EQ(manager->PageNavigateCount, 4);
+}
+
+TEST_F(Life, CountsThatReachTheTopOfTheStoredRangeStayThere) {
+  temp->setInt("SessionCount", std::numeric_limits<int>::max());
+  temp->setInt("LevelsPageNavigationCount", std::numeric_limits<int>::max());
+  launch();
+  start();
+  EXPECT_EQ(temp->getInt("SessionCount"), std::numeric_limits<int>::max());
+  manager->RunActions(PageType::LvlSelection, 1, 0);
+  EXPECT_EQ(manager->PageNavigateCount, std::numeric_limits<int>::max());
+  EXPECT_EQ(temp->getInt("LevelsPageNavigationCount"), std::numeric_limits<int>::max());
 }
 
 TEST_F(Life, TheMenuAdFeedIsChosenByPublisherAndCategory) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/game/ads/AdFixture.h"
 
 namespace {
@@ -125,6 +127,11 @@ TEST_F(Reports, TheStartLevelGatePreloadsOneLevelEarlyButShowsNothingBeforeTheSt
 
   manager->RunActions(Actiontype::Lvl_Win, 2, 0);
   EXPECT_EQ(network->count("ShowAdmobInterstitial"), 1);
+
+  // The lowest start level a content file can hold: the gate is open, not an overflow.
+  configs().AdStartFromlvl = std::numeric_limits<int>::min();
+  manager->RunActions(PageType::InGame, 1, 0);
+  EXPECT_EQ(network->count("RequestAdmobInterstitial"), 2);
 }
 
 TEST_F(Reports, TheFirstGateThatFailsStopsTheInterstitialAndIsNamed) {

@@ -82,6 +82,9 @@ TEST_F(Rewarded, AFailingCallbackIsLoggedAndTheManagerGoesOn) {
   manager->ShowRewardVideoWithCallback({*page, [](bool) { throw std::runtime_error("page fell over"); }});
   manager->VideoWatchedSuccessfully(true);
   EXPECT_TRUE(log.contains("rewarded video callback exception=page fell over")) << log.all();
+  manager->ShowRewardVideoWithCallback({*page, [](bool) { throw 7; }});
+  manager->VideoWatchedSuccessfully(true);
+  EXPECT_TRUE(log.contains("rewarded video callback exception=unknown error")) << log.all();
   manager->ShowRewardVideoWithCallback(callback("next"));
   manager->VideoWatchedSuccessfully(false);
   EXPECT_EQ(calls, Strings{"next:0"});
