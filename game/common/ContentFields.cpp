@@ -1,5 +1,7 @@
 #include "game/common/ContentFields.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -102,7 +104,10 @@ std::optional<std::vector<T>> asList(const json& v, Convert convert) {
 }
 
 std::optional<std::string> asText(const json& v) { return asKind<std::string>(v, &json::is_string); }
-std::optional<float> asNumber(const json& v) { return asKind<float>(v, &json::is_number); }
+// Read as a double first: casting one beyond a float's range to float is undefined.
+std::optional<double> asNumber(const json& v) { return asKind<double>(v, &json::is_number); }
+bool fitsFloat(double v) { return std::fabs(v) <= double(std::numeric_limits<float>::max()); }
+constexpr std::string_view kTooLarge = "not a number a float can hold";
 
 }  // namespace
 
@@ -111,7 +116,14 @@ bool ContentFields::read(std::string_view name, int& out) {
 }
 
 bool ContentFields::read(std::string_view name, float& out) {
-  return readAs(name, out, asNumber, "not a number");
+  double value = 0.0;
+  if (!readAs(name, value, asNumber, "not a number")) return false;
+  if (!fitsFloat(value)) {
+    error(name, kTooLarge);
+    return false;
+  }
+  out = float(value);
+  return true;
 }
 
 bool ContentFields::read(std::string_view name, bool& out) {
@@ -125,7 +137,15 @@ bool ContentFields::read(std::string_view name, std::vector<int>& out) {
 }
 
 bool ContentFields::read(std::string_view name, std::vector<float>& out) {
-  return readAs(name, out, [](const json& v) { return asList<float>(v, asNumber); }, "not a list of numbers");
+  std::vector<double> values;
+  if (!readAs(name, values, [](const json& v) { return asList<double>(v, asNumber); }, "not a list of numbers"))
+    return false;
+  if (!std::all_of(values.begin(), values.end(), fitsFloat)) {
+    error(name, kTooLarge);
+    return false;
+  }
+  out.assign(values.begin(), values.end());
+  return true;
 }
 
 bool ContentFields::read(std::string_view name, std::vector<std::string>& out) {

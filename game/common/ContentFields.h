@@ -32,6 +32,7 @@ class ContentFields {
   ContentFields& operator=(const ContentFields&) = delete;
 
   // Each sets `out` when the field is there with the right kind and returns whether it did.
+  // A number must fit the type it is read into (32 bits for int, the range of a float).
   bool read(std::string_view name, int& out);
   bool read(std::string_view name, float& out);
   bool read(std::string_view name, bool& out);

@@ -1,6 +1,5 @@
 #include "game/vehicles/BikeTuning.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -13,19 +12,18 @@ namespace {
 
 using nlohmann::json;
 
-// A number the drive model can work with: finite, and above `floor` (or at least it).
+// A number the drive model can work with: above 0, at least 0, or any a float can hold.
 enum class Bound { AboveZero, NotNegative, Any };
 
 void readNumber(ContentFields& f, std::string_view name, float& out, Bound bound = Bound::Any) {
   float value = out;
   if (!f.read(name, value)) return;
-  if (!std::isfinite(value)) return f.error(name, "not a number a float can hold");
   if (bound == Bound::AboveZero && !(value > 0.f)) return f.error(name, "must be above 0");
   if (bound == Bound::NotNegative && value < 0.f) return f.error(name, "must not be below 0");
   out = value;
 }
 
-// A list of exactly `n` finite numbers.
+// A list of exactly `n` numbers.
 bool readNumbers(ContentFields& f, std::string_view name, std::size_t n, std::vector<float>& out) {
   std::vector<float> values;
   if (!f.read(name, values)) return false;
@@ -33,11 +31,6 @@ bool readNumbers(ContentFields& f, std::string_view name, std::size_t n, std::ve
     f.error(name, "needs " + std::to_string(n) + " numbers, has " + std::to_string(values.size()));
     return false;
   }
-  for (float v : values)
-    if (!std::isfinite(v)) {
-      f.error(name, "not a number a float can hold");
-      return false;
-    }
   out = std::move(values);
   return true;
 }
@@ -79,8 +72,6 @@ void readGears(ContentFields& f, std::vector<float>& out) {
   std::vector<float> gears;
   if (!f.read("gears", gears)) return;
   if (gears.size() < 2) return f.error("gears", "needs reverse and at least one forward gear");
-  for (float g : gears)
-    if (!std::isfinite(g)) return f.error("gears", "not a number a float can hold");
   out = std::move(gears);
 }
 
