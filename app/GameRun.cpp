@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputDevices.h"
+#include "engine/net/Downloader.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderModule.h"
 #include "engine/runtime/Engine.h"
@@ -122,7 +123,7 @@ int runGame(const RunOptions& o) {
   engine.addModule<engine::AudioSystem>(headless ? engine::AudioOutput::Loopback : engine::AudioOutput::Device);
   engine.addModule<engine::PhysicsWorld>();
   engine.addModule<tween::TweenSystem>(engine.time());
-  game::defineScenes(engine.scenes(), engine.templates());
+  game::defineScenes(engine.scenes(), engine.templates(), {.feedBase = o.feedBase});
 
   engine::ScriptRunner* runner = nullptr;
   if (!o.script.empty()) {
@@ -132,6 +133,11 @@ int runGame(const RunOptions& o) {
   engine.addModule<engine::InputDevices>(engine.input());
   // The pointers reach the user interface once the devices and the script have put them down.
   engine::UiEvents& ui = engine::UiEvents::install(engine);
+  // Last in the input phase, so a script's `network off` cuts the downloads in the same frame.
+  // A headless run waits for its downloads at the start of each frame: they take no game time.
+  engine.addModule<engine::Downloader>(engine.dispatcher(), engine.device(),
+                                       headless ? engine::Downloader::Delivery::Lockstep
+                                                : engine::Downloader::Delivery::AsTheyArrive);
   if (runner) {
     ui.addScriptCommands(*runner);
     auto script = engine::Script::load(o.script);

@@ -11,6 +11,11 @@ AdManagerSettings AdManagerSettings::load(const std::string& path) {
   return text ? parse(*text, path) : AdManagerSettings{};
 }
 
+void AdManagerSettings::takeFeedsFrom(std::string_view base) {
+  AllCommonUrl = std::string(base) + "/allcomman.xml";
+  for (PublisherEndpoints& publisher : Publishers) publisher.FileHost = std::string(base);
+}
+
 AdManagerSettings AdManagerSettings::parse(std::string_view text, const std::string& file) {
   AdManagerSettings s;
   nlohmann::json root;

@@ -11,6 +11,7 @@
 #include "game/ads/AdManager.h"
 #include "game/common/ContentFolder.h"
 #include "game/ads/KeptAcrossLoads.h"
+#include "game/ads/XMLReader.h"
 
 namespace game {
 namespace {
@@ -45,7 +46,7 @@ void buildLoadingScreen(AdManager& manager, engine::SceneObject& parent) {
 
 }  // namespace
 
-void buildLaunchScene() {
+void buildLaunchScene(const std::string& feedBase) {
   // The asset is loaded (and so reset) before the ad manager is created.
   auto configs = std::make_shared<Ad_Configs>(AdConfigsFile::load(contentPath(AdConfigsFile::kContentPath)));
   configs->OnEnable();
@@ -54,10 +55,12 @@ void buildLaunchScene() {
   root.add<KeptAcrossLoads>();
   auto& manager = root.add<AdManager>();
   static_cast<AdManagerSettings&>(manager) = AdManagerSettings::load(contentPath(AdManagerSettings::kContentPath));
+  if (!feedBase.empty()) manager.takeFeedsFrom(feedBase);
   manager.M_Ad_Configs = std::move(configs);
 
   buildLoadingScreen(manager, root);
   manager.Upgrades_N_Camera = &engine::SceneObject::create("Upgrades_N_Camera", &root);
+  engine::SceneObject::create("XMLReader", &root).add<XMLReader>();
 }
 
 }  // namespace game

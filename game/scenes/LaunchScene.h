@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 
 // Builds the launch scene (build 0): the "AdManager" object, kept across scene loads, with
 // its configuration asset and settings read from the content folder, its loading screen
 // ("Loading" with the "LoadingTxt" label, hidden until the ad manager first runs) and the
-// camera object the unlock-by-video popup uses. Runs inside the scene's build scope.
-void buildLaunchScene();
+// camera object the unlock-by-video popup uses, and the "XMLReader" object with the feed
+// reader. A `feedBase` (a tester's) replaces the feed addresses of the settings. Runs
+// inside the scene's build scope.
+void buildLaunchScene(const std::string& feedBase = {});
 
 }  // namespace game

@@ -1,0 +1,113 @@
+#include "engine/net/Downloader.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/core/MainThreadDispatcher.h"
+#include "engine/device/Device.h"
+#include "engine/net/DownloadWorker.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kSwitchedOff = "no network: it is switched off";
+}  // namespace
+
+// What the download thread and the handed-over results share with the downloader; it
+// outlives the downloader while results still wait in the dispatcher.
+struct Downloader::Shared {
+  std::unordered_map<std::uint64_t, Done> done;  // main thread only
+  int pending = 0;                               // main thread only
+  int unhanded = 0;                              // lockstep: started, not handed over (main thread only)
+  std::mutex mutex;                              // guards `held`
+  std::condition_variable arrived;
+  std::vector<std::pair<std::uint64_t, std::function<void()>>> held;  // lockstep: ended, waiting
+
+  // The asker of download `id`, no longer pending (main thread).
+  Done take(std::uint64_t id) {
+    auto it = done.find(id);
+    if (it == done.end()) return {};
+    Done d = std::move(it->second);
+    done.erase(it);
+    --pending;
+    return d;
+  }
+};
+
+Downloader::Downloader(MainThreadDispatcher& dispatcher, Device& device, Delivery delivery, DownloadLimits limits)
+    : dispatcher_(dispatcher), device_(device), delivery_(delivery), limits_(limits),
+      shared_(std::make_shared<Shared>()) {
+  worker_ = std::make_unique<DownloadWorker>(
+      limits_, [this, shared = shared_, device = &device_](std::uint64_t id, Result<Download> result,
+                                                           DownloadWorker::Seen seen) {
+        auto task = [shared, device, id, result = std::move(result), seen]() mutable {
+          if (seen != DownloadWorker::Seen::NotTheNetwork) device->noteNetworkAnswer(seen == DownloadWorker::Seen::Answer);
+          if (Done done = shared->take(id)) done(std::move(result));
+        };
+        handOver(id, std::move(task));
+      });
+  if (!current_) install(this);
+}
+
+Downloader::~Downloader() {
+  worker_.reset();  // joins the download thread before anything it uses goes
+  if (current_ == this) install(nullptr);
+}
+
+void Downloader::handOver(std::uint64_t id, std::function<void()> task) {
+  if (delivery_ == Delivery::AsTheyArrive) {
+    dispatcher_.post(std::move(task));
+    return;
+  }
+  {
+    std::lock_guard lock(shared_->mutex);
+    shared_->held.emplace_back(id, std::move(task));
+  }
+  shared_->arrived.notify_all();
+}
+
+void Downloader::fetch(DownloadRequest request, Done done, OnWorker onWorker) {
+  const std::uint64_t id = nextId_++;
+  shared_->done.emplace(id, std::move(done));
+  ++shared_->pending;
+  ++shared_->unhanded;
+  const auto failNow = [&](std::string why) {
+    handOver(id, [shared = shared_, id, why = std::move(why)] {
+      if (Done done = shared->take(id)) done(Result<Download>::failure(why));
+    });
+  };
+  const bool local = isLocalFileAddress(request.url);
+  if (!isWebAddress(request.url) && !(local && request.allowLocalFile)) {
+    failNow(local ? "a file address is not taken here" : "not an http or https address: \"" + request.url + "\"");
+    return;
+  }
+  if (!local && !device_.networkSwitchedOn()) {
+    failNow(kSwitchedOff);
+    return;
+  }
+  worker_->add({id, std::move(request), std::move(onWorker)});
+}
+
+int Downloader::pending() const { return shared_->pending; }
+
+void Downloader::onInput() {
+  if (!device_.networkSwitchedOn() && shared_->pending > 0) worker_->cutAll(kSwitchedOff);
+  if (delivery_ == Delivery::Lockstep) waitAndHandOverAll();
+}
+
+void Downloader::waitAndHandOverAll() {
+  if (shared_->unhanded == 0) return;
+  std::vector<std::pair<std::uint64_t, std::function<void()>>> ended;
+  {
+    std::unique_lock lock(shared_->mutex);
+    const auto all = std::size_t(shared_->unhanded);
+    shared_->arrived.wait(lock, [&] { return shared_->held.size() >= all; });
+    ended.swap(shared_->held);
+  }
+  std::sort(ended.begin(), ended.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [id, task] : ended) dispatcher_.post(std::move(task));
+  shared_->unhanded -= int(ended.size());
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/ui/PictureDownload.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/net/Downloader.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/PictureDecoder.h"
+
+namespace engine {
+
+void downloadPicture(Downloader& downloader, DownloadRequest request, PictureDone done) {
+  request.kind = DownloadKind::Picture;
+  // Written on the download thread, read on the main thread after the hand-over.
+  auto decoded = std::make_shared<std::optional<Result<Image>>>();
+  downloader.fetch(
+      std::move(request),
+      [decoded, done = std::move(done)](Result<Download> download) {
+        using R = Result<std::shared_ptr<Texture>>;
+        if (!download) return done(R::failure(download.error()));
+        if (!*decoded || !**decoded) return done(R::failure(*decoded ? (*decoded)->error() : "not decoded"));
+        done(std::make_shared<Texture>(std::move((*decoded)->value())));
+      },
+      [decoded](Download& d) {
+        *decoded = decodePicture(d.bytes);
+        d.bytes = {};  // the pixels are what is kept
+      });
+}
+
+}  // namespace engine
