@@ -43,6 +43,12 @@ class ReaderEffects : public CommonFeed::Effects {
   bool listed_ = false;
 };
 
+// The wait for a feed's answer. Made outside the co_await, where g++ 12 mishandles
+// temporaries that own memory.
+engine::detail::WaitAwaiter arrival(const std::shared_ptr<std::optional<Result<Download>>>& answer) {
+  return engine::until([answer] { return answer->has_value(); });
+}
+
 }  // namespace
 
 AdManager* XMLReader::manager() const { return AdManager::instance.get(); }
@@ -95,7 +101,7 @@ engine::Routine XMLReader::LoadAllCommonXML() {
     co_return;
   }
   const Answer answer = fetchFeed(manager()->AllCommonUrl, "common feed");
-  co_await engine::until([answer] { return answer->has_value(); });
+  co_await arrival(answer);
   if (!manager()) co_return;
   if (!**answer) {
     // Unreachable: the game runs on the start values.
@@ -143,7 +149,7 @@ engine::Routine XMLReader::LoadMenuAdXML() {
   const std::string url = configs()->MenuAdUrl;
   if (url.empty()) co_return;  // no file host for this publisher (reported by the ad manager)
   const Answer answer = fetchFeed(url, "menu-ad feed");
-  co_await engine::until([answer] { return answer->has_value(); });
+  co_await arrival(answer);
   if (!manager() || !**answer) co_return;
   auto document = engine::XmlDocument::parse((*answer)->value().text());
   if (!document) {

@@ -1,0 +1,193 @@
+#include "engine/net/Downloader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "engine/core/MainThreadDispatcher.h"
+#include "engine/device/Device.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace {
+
+using engine::Download;
+using engine::DownloadKind;
+using engine::Downloader;
+using engine::Result;
+using Clock = std::chrono::steady_clock;
+
+class Downloads : public ::testing::Test {
+ protected:
+  testing_support::LoopbackServer server;
+  engine::MainThreadDispatcher dispatcher;
+  engine::Device device;
+  std::unique_ptr<Downloader> downloader;
+
+  explicit Downloads(Downloader::Delivery delivery = Downloader::Delivery::AsTheyArrive) {
+    engine::DownloadLimits limits;
+    limits.totalMilliseconds = 1000;  // the stalling server's test waits this long
+    downloader = std::make_unique<Downloader>(dispatcher, device, delivery, limits);
+  }
+
+  // Starts a download and runs the main loop's hand-overs until it is done.
+  Result<Download> fetch(const std::string& url, DownloadKind kind = DownloadKind::Document, bool allowFile = false) {
+    std::optional<Result<Download>> got;
+    downloader->fetch({url, kind, allowFile}, [&](Result<Download> r) { got = std::move(r); });
+    EXPECT_FALSE(got) << "done never runs inside fetch";
+    return waitFor(got);
+  }
+  Result<Download> waitFor(std::optional<Result<Download>>& got) {
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (!got && Clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      downloader->onInput();
+      dispatcher.drain();
+    }
+    if (!got) return Result<Download>::failure("the test gave up waiting");
+    return std::move(*got);
+  }
+};
+
+TEST_F(Downloads, EachOutcomeIsAValueOrAnErrorSayingWhatWentWrong) {
+  server.serve("/allcomman.xml", "<GameData/>");
+  server.serve("/broken", "oops", 500);
+  server.serveLarge("/big-known.xml", 300 * 1024, true);
+  server.serveLarge("/big-chunked.xml", 300 * 1024, false);
+  server.serveLarge("/picture-3mb", 3 * 1024 * 1024, true);
+  server.serveLarge("/picture-10mb", 10 * 1024 * 1024, true);
+  server.serveLarge("/picture-10mb-chunked", 10 * 1024 * 1024, false);
+  server.stall("/stall");
+  server.redirect("/moved", "/allcomman.xml");
+  server.redirect("/to-file", "file:///etc/hostname");
+  server.redirect("/to-ftp", "ftp://127.0.0.1/allcomman.xml");
+  server.redirect("/loop", "/loop");
+
+  struct Row {
+    const char* path;
+    DownloadKind kind;
+    const char* error;  // empty: it comes
+  } rows[] = {
+      {"/allcomman.xml", DownloadKind::Document, ""},
+      {"/broken", DownloadKind::Document, "the server answered 500"},  // an error page is no document
+      {"/missing", DownloadKind::Document, "the server answered 404"},
+      // The size caps hold whether or not the server says the size first.
+      {"/big-known.xml", DownloadKind::Document, "larger than the 256 KB a document may be"},
+      {"/big-chunked.xml", DownloadKind::Document, "larger than the 256 KB a document may be"},
+      {"/picture-3mb", DownloadKind::Picture, ""},
+      {"/picture-10mb", DownloadKind::Picture, "larger than the 4 MB a picture may be"},
+      {"/picture-10mb-chunked", DownloadKind::Picture, "larger than the 4 MB a picture may be"},
+      {"/stall", DownloadKind::Document, "timed out"},
+      {"/moved", DownloadKind::Document, ""},  // redirects within http are followed
+      // Redirects stay on http and https, and there are only a few of them.
+      {"/to-file", DownloadKind::Document, "redirected to an address that is not http or https"},
+      {"/to-ftp", DownloadKind::Document, "redirected to an address that is not http or https"},
+      {"/loop", DownloadKind::Document, "more than 5 redirects"},
+  };
+  for (const Row& row : rows) {
+    const Result<Download> got = fetch(server.url(row.path), row.kind);
+    if (*row.error == 0) {
+      EXPECT_TRUE(got) << row.path << ": " << got.error();
+    } else {
+      ASSERT_FALSE(got) << row.path;
+      EXPECT_NE(got.error().find(row.error), std::string::npos) << row.path << ": " << got.error();
+    }
+  }
+  const Result<Download> moved = fetch(server.url("/moved"));
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->text(), "<GameData/>");
+  EXPECT_EQ(moved->url, server.url("/allcomman.xml"));
+  EXPECT_EQ(moved->status, 200);
+}
+
+TEST_F(Downloads, OnlyWebAddressesAndLocalFilesWhenAllowed) {
+  const auto path = std::filesystem::temp_directory_path() / ("stunt-feed-" + std::to_string(::getpid()) + ".xml");
+  std::ofstream(path) << "<games/>";
+  const std::string file = "file://" + path.string();
+
+  EXPECT_EQ(fetch(file, DownloadKind::Document, true)->text(), "<games/>");
+  EXPECT_EQ(fetch(file).error(), "a file address is not taken here") << "an address from a download never reads a file";
+  EXPECT_NE(fetch("ftp://127.0.0.1/a.xml").error().find("not an http or https address"), std::string::npos);
+  EXPECT_NE(fetch("allcomman.xml").error().find("not an http or https address"), std::string::npos);
+  std::filesystem::remove(path);
+}
+
+TEST_F(Downloads, TheDeviceReachabilityFollowsWhatTheDownloadsSee) {
+  std::string closed;
+  {
+    testing_support::LoopbackServer gone;
+    closed = gone.url("/allcomman.xml");
+  }
+  server.serve("/broken", "oops", 500);
+  const auto path = std::filesystem::temp_directory_path() / ("stunt-reach-" + std::to_string(::getpid()) + ".xml");
+  std::ofstream(path) << "<games/>";
+
+  ASSERT_TRUE(device.networkReachable());
+  EXPECT_FALSE(fetch(closed)) << "nothing listens there";
+  EXPECT_FALSE(device.networkReachable()) << "no server answered";
+  EXPECT_TRUE(fetch("file://" + path.string(), DownloadKind::Document, true));
+  EXPECT_FALSE(device.networkReachable()) << "a local file says nothing about the network";
+  EXPECT_FALSE(fetch(server.url("/broken")));
+  EXPECT_TRUE(device.networkReachable()) << "a server answered, even if with an error";
+  std::filesystem::remove(path);
+}
+
+TEST_F(Downloads, SwitchingTheNetworkOffCutsTheDownloadsUnderWayAndFailsNewOnesAtOnce) {
+  server.stall("/stall");
+  std::optional<Result<Download>> stalled;
+  downloader->fetch({server.url("/stall")}, [&](Result<Download> r) { stalled = std::move(r); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  device.setNetworkSwitchedOn(false);
+  const auto start = Clock::now();
+  const Result<Download> cut = waitFor(stalled);
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500)) << "cut, not timed out";
+  EXPECT_EQ(cut.error(), "no network: it is switched off");
+  EXPECT_FALSE(device.networkReachable());
+
+  EXPECT_EQ(fetch(server.url("/stall")).error(), "no network: it is switched off");
+  EXPECT_EQ(server.hits("/stall"), 1) << "nothing goes out while it is off";
+
+  device.setNetworkSwitchedOn(true);
+  server.serve("/allcomman.xml", "<GameData/>");
+  EXPECT_TRUE(fetch(server.url("/allcomman.xml")));
+}
+
+TEST_F(Downloads, GoingAwayWithADownloadUnderWayNeitherWaitsForItNorCallsBack) {
+  server.stall("/stall");
+  bool called = false;
+  downloader->fetch({server.url("/stall")}, [&](Result<Download>) { called = true; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto start = Clock::now();
+  downloader.reset();
+  dispatcher.drain();
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_FALSE(called);
+}
+
+class LockstepDownloads : public Downloads {
+ protected:
+  LockstepDownloads() : Downloads(Downloader::Delivery::Lockstep) {}
+};
+
+TEST_F(LockstepDownloads, TheNextFrameHandsOverEveryResultInTheOrderTheDownloadsStarted) {
+  server.serveSlowly("/slow.xml", "<GameData/>", 200);
+  server.serve("/fast.xml", "<games/>");
+  std::vector<std::string> order;
+  downloader->fetch({server.url("/slow.xml")}, [&](Result<Download> r) { order.push_back(std::string(r->text())); });
+  downloader->fetch({server.url("/fast.xml")}, [&](Result<Download> r) { order.push_back(std::string(r->text())); });
+  downloader->fetch({"gopher://x"}, [&](Result<Download> r) { order.push_back(r.error().substr(0, 6)); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  dispatcher.drain();
+  EXPECT_TRUE(order.empty()) << "nothing before the frame's hand-over, however soon it came";
+  downloader->onInput();  // waits for the slow one
+  EXPECT_EQ(downloader->pending(), 3);
+  dispatcher.drain();
+  EXPECT_EQ(order, (std::vector<std::string>{"<GameData/>", "<games/>", "not an"}));
+  EXPECT_EQ(downloader->pending(), 0);
+}
+
+}  // namespace
