@@ -1,5 +1,7 @@
 #include "engine/ui/PictureDownload.h"
 
+#include <SDL_thread.h>
+
 #include <optional>
 #include <utility>
 
@@ -24,6 +26,9 @@ void downloadPicture(Downloader& downloader, DownloadRequest request, PictureDon
       [decoded](Download& d) {
         *decoded = decodePicture(d.bytes);
         d.bytes = {};  // the pixels are what is kept
+        // SDL keeps its error text per thread; the download thread is none of SDL's own, so
+        // nothing else would ever free it.
+        SDL_TLSCleanup();
       });
 }
 

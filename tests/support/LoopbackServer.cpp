@@ -57,6 +57,9 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
         break;
     }
   });
+  // One request a connection: a client that keeps its connection open would otherwise hold
+  // the server's stop for the keep-alive time.
+  server_->set_keep_alive_max_count(1);
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("the loopback server cannot bind to 127.0.0.1");
   thread_ = std::thread([this] { server_->listen_after_bind(); });

@@ -17,7 +17,8 @@ game::AdManager& AdFixture::launch(const std::function<void(game::Ad_Configs&)>&
     };
     if (withNetwork) network = &peer("AdController").add<FakeAdNetwork>();
     toast = &peer("ToastHandler").add<FakeToast>();
-    feed = &peer("XMLReader").add<FakeFeedReader>();
+    if (withFeedReader) reader = &peer("XMLReader").add<game::XMLReader>();
+    else feed = &peer("XMLReader").add<FakeFeedReader>();
     menuAd = &peer("MenuAdPage").add<FakePopup>(game::AdPeers::menuAdPage);
     rate = &peer("RatePage").add<FakePopup>(game::AdPeers::ratePage);
     share = &peer("SharePage").add<FakePopup>(game::AdPeers::sharePage);

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AdPeers.h"
+#include "game/ads/XMLReader.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempSettingsStore.h"
@@ -106,6 +107,9 @@ class AdFixture : public testing_support::EngineFixture {
   std::function<void(game::AdManager&)> beforeCreated;
   // Whether the launch scene has an ad network adapter.
   bool withNetwork = true;
+  // Whether the launch scene has the real feed reader (XMLReader) instead of a stand-in.
+  bool withFeedReader = false;
+  game::XMLReader* reader = nullptr;
 
   ~AdFixture() override { engine::Log::setEnabled(false); }
 
