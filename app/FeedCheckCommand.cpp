@@ -65,7 +65,7 @@ void printFaults(const std::vector<FeedFault>& faults, std::ostream& out) {
 }
 
 void printUnread(const std::vector<FeedFault>& unread, std::ostream& out) {
-  for (const FeedFault& f : unread) out << "not read by the game: " << f.text() << "\n";
+  for (const FeedFault& f : unread) out << "note: " << f.text() << "\n";
 }
 
 int checkCommonFeed(const engine::XmlElement& root, std::ostream& out) {
@@ -78,7 +78,10 @@ int checkCommonFeed(const engine::XmlElement& root, std::ostream& out) {
   printFaults(reading.faults, out);
   for (const FeedRow& row : reading.rows) {
     switch (row.outcome) {
-      case FeedRow::Outcome::Applied: out << "applies: " << where(row) << " = " << row.value << "\n"; break;
+      case FeedRow::Outcome::Applied:
+        out << "applies: " << where(row) << " = "
+            << (row.written ? "\"" + row.value + "\"" : row.value + " (absent)") << "\n";
+        break;
       case FeedRow::Outcome::Absent: out << "not in the feed: " << where(row) << "\n"; break;
       case FeedRow::Outcome::NotApplied: out << "keeps its start value: " << where(row) << "\n"; break;
     }
@@ -112,7 +115,7 @@ int checkMenuAdFeed(const engine::XmlElement& root, std::ostream& out) {
     const std::string name(e.name());
     const auto row = [&](const char* attribute, const std::string& value) {
       if (!value.empty() || e.attribute(attribute))
-        applies.push_back(location(e.line(), name, attribute) + " = " + value);
+        applies.push_back(location(e.line(), name, attribute) + " = \"" + value + "\"");
     };
     row("mimg", links.MenuAdImgLink);
     row("linkto", links.MenuAdLinkTo);

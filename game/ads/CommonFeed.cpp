@@ -85,11 +85,12 @@ class Walk {
         row.outcome = Outcome::Absent;
       } else if (applying()) {
         row.outcome = Outcome::Applied;
-        row.value = "absent: " + std::to_string(*absent);
+        row.value = std::to_string(*absent);
         if constexpr (std::is_same_v<Parsed<Parse>, int>) result = *absent;
       }
     } else {
       row.value = std::string(*text);
+      row.written = true;
       auto parsed = parse(*text);
       if (!parsed) {
         fault(row.line, e.name, attribute, parsed.error());

@@ -16,7 +16,8 @@ struct FeedRow {
   std::string element;
   std::string attribute;
   Outcome outcome = Outcome::NotApplied;
-  std::string value;  // as written, or what an absent value means ("absent: 0")
+  std::string value;  // as written, or what an absent value means ("0")
+  bool written = false;  // the value is the feed's text
 };
 
 }  // namespace game
