@@ -7,7 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputDevices.h"
+#include "engine/render/InputDevices.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderModule.h"
 #include "engine/runtime/Engine.h"

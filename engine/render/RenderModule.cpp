@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/input/InputDevices.h"
+#include "engine/render/InputDevices.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/runtime/Engine.h"
