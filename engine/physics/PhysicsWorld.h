@@ -9,7 +9,7 @@
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/QueryFilter.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/runtime/EngineModule.h"
+#include "engine/module/EngineModule.h"
 
 namespace engine {
 

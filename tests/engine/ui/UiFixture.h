@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/UiCanvas.h"
-#include "engine/runtime/EngineModule.h"
+#include "engine/module/EngineModule.h"
 #include "engine/ui/RectLayout.h"
 #include "tests/support/EngineFixture.h"
 
