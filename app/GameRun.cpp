@@ -7,8 +7,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
-#include "engine/render/InputDevices.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/InputDevices.h"
 #include "engine/render/RenderModule.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameDriver.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/Result.h"
+#include "engine/module/ModuleHost.h"
 #include "engine/render/FrameTimeOverlay.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Window.h"
-#include "engine/module/ModuleHost.h"
 
 namespace engine {
 

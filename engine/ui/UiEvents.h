@@ -2,9 +2,8 @@
 
 #include <glm/vec2.hpp>
 #include <map>
-#include <vector>
-
 #include <string>
+#include <vector>
 
 #include "engine/module/ModuleHost.h"
 #include "engine/scene/Ref.h"
