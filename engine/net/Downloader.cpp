@@ -52,6 +52,10 @@ Downloader::Downloader(MainThreadDispatcher& dispatcher, Device& device, Deliver
 
 Downloader::~Downloader() {
   worker_.reset();  // joins the download thread before anything it uses goes
+  // Results held back hold the shared part: let them go, and the askers with them.
+  std::lock_guard lock(shared_->mutex);
+  shared_->held.clear();
+  shared_->done.clear();
   if (current_ == this) install(nullptr);
 }
 

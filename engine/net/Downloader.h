@@ -10,7 +10,7 @@
 
 #include "engine/core/Result.h"
 #include "engine/net/Download.h"
-#include "engine/runtime/EngineModule.h"
+#include "engine/module/EngineModule.h"
 
 namespace engine {
 

@@ -41,6 +41,10 @@ class Downloads : public ::testing::Test {
     EXPECT_FALSE(got) << "done never runs inside fetch";
     return waitFor(got);
   }
+  void untilTheServerHas(const std::string& path) {
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (server.hits(path) == 0 && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   Result<Download> waitFor(std::optional<Result<Download>>& got) {
     const auto deadline = Clock::now() + std::chrono::seconds(20);
     while (!got && Clock::now() < deadline) {
@@ -140,7 +144,7 @@ TEST_F(Downloads, SwitchingTheNetworkOffCutsTheDownloadsUnderWayAndFailsNewOnesA
   server.stall("/stall");
   std::optional<Result<Download>> stalled;
   downloader->fetch({server.url("/stall")}, [&](Result<Download> r) { stalled = std::move(r); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  untilTheServerHas("/stall");
   device.setNetworkSwitchedOn(false);
   const auto start = Clock::now();
   const Result<Download> cut = waitFor(stalled);
@@ -160,7 +164,7 @@ TEST_F(Downloads, GoingAwayWithADownloadUnderWayNeitherWaitsForItNorCallsBack) {
   server.stall("/stall");
   bool called = false;
   downloader->fetch({server.url("/stall")}, [&](Result<Download>) { called = true; });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  untilTheServerHas("/stall");
   const auto start = Clock::now();
   downloader.reset();
   dispatcher.drain();

@@ -175,6 +175,7 @@ struct CommonFailure {
   std::function<void(testing_support::LoopbackServer&)> serve;
   bool loaded;           // IsXmlDataLoaded afterwards
   const char* reported;  // part of the line that says what happened
+  friend void PrintTo(const CommonFailure& f, std::ostream* os) { *os << f.what; }
 };
 
 class CommonFeedFailures : public FeedReading, public ::testing::WithParamInterface<CommonFailure> {};
@@ -220,6 +221,7 @@ struct MenuAdChoice {
   bool landscape;
   const char* elements;
   const char* linkTo;  // empty: none taken
+  friend void PrintTo(const MenuAdChoice& c, std::ostream* os) { *os << c.what; }
 };
 
 class MenuAdChoices : public FeedReading, public ::testing::WithParamInterface<MenuAdChoice> {};
