@@ -96,17 +96,14 @@ XMLReader::Answer XMLReader::fetchFeed(const std::string& url, std::string_view 
 engine::Routine XMLReader::LoadAllCommonXML() {
   if (!manager()->isWifi_OR_Data_Availble()) {
     engine::Log::error("Network Issue while Loading ALL XML");
-    IsXmlDataLoaded = true;
-    manager()->SetInitialAdIndex();
+    runOnStartValues();
     co_return;
   }
   const Answer answer = fetchFeed(manager()->AllCommonUrl, "common feed");
   co_await arrival(answer);
   if (!manager()) co_return;
   if (!**answer) {
-    // Unreachable: the game runs on the start values.
-    IsXmlDataLoaded = true;
-    manager()->SetInitialAdIndex();
+    runOnStartValues();
     co_return;
   }
   auto document = engine::XmlDocument::parse((*answer)->value().text());
@@ -118,6 +115,11 @@ engine::Routine XMLReader::LoadAllCommonXML() {
   }
   MainNode = document->root();
   ReadAllCommonXmlData();
+}
+
+void XMLReader::runOnStartValues() {
+  IsXmlDataLoaded = true;
+  manager()->SetInitialAdIndex();
 }
 
 void XMLReader::ReadAllCommonXmlData() {
@@ -203,10 +205,11 @@ void XMLReader::fetchPicture(const std::string& url, std::function<void(PictureR
 }
 
 void XMLReader::LoadMenuAd() {
-  fetchPicture(configs()->MenuAdImgLink, [this](PictureResult picture) {
+  const std::string url = configs()->MenuAdImgLink;
+  fetchPicture(url, [this, url](PictureResult picture) {
     if (!picture) {
       engine::Log::error("menuAd not loaded=" + picture.error());
-      report("the menu-ad picture " + configs()->MenuAdImgLink + " did not come: " + picture.error());
+      report("the menu-ad picture " + url + " did not come: " + picture.error());
       return;
     }
     if (AdManager* m = manager()) m->MenuAdTexture = picture.value();
@@ -214,10 +217,11 @@ void XMLReader::LoadMenuAd() {
 }
 
 void XMLReader::LoadExitAd() {
-  fetchPicture(configs()->ExitAdImgLink, [this](PictureResult picture) {
+  const std::string url = configs()->ExitAdImgLink;
+  fetchPicture(url, [this, url](PictureResult picture) {
     if (!picture) {
       engine::Log::error("LoadExitAd not loaded=" + picture.error());
-      report("the exit-ad picture " + configs()->ExitAdImgLink + " did not come: " + picture.error());
+      report("the exit-ad picture " + url + " did not come: " + picture.error());
       return;
     }
     if (AdManager* m = manager()) m->ExitAdTexture = picture.value();

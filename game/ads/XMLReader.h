@@ -62,6 +62,8 @@ class XMLReader : public engine::Component, public FeedProgress {
   // `done` runs on the main thread, unless this reader is gone by then.
   void fetchPicture(const std::string& url, std::function<void(engine::Result<std::shared_ptr<engine::Texture>>)> done);
   void nextMoreGamesPicture();
+  // The common feed is unreachable: the game runs on the start values, as if it were in.
+  void runOnStartValues();
   AdManager* manager() const;
   Ad_Configs* configs() const;
 
