@@ -77,6 +77,7 @@ DownloadWorker::~DownloadWorker() {
 void DownloadWorker::add(Job job) {
   {
     std::lock_guard lock(mutex_);
+    lastAdded_ = job.id;
     waiting_.push_back(std::move(job));
   }
   curl_multi_wakeup(static_cast<CURLM*>(multi_));
@@ -86,6 +87,7 @@ void DownloadWorker::cutAll(std::string why) {
   {
     std::lock_guard lock(mutex_);
     cut_ = true;
+    cutUpTo_ = lastAdded_;
     cutWhy_ = std::move(why);
   }
   curl_multi_wakeup(static_cast<CURLM*>(multi_));
@@ -147,19 +149,25 @@ void DownloadWorker::startWaiting() {
 
 void DownloadWorker::cutRunning() {
   std::string why;
+  std::uint64_t upTo = 0;
   std::vector<Job> waiting;
   {
     std::lock_guard lock(mutex_);
     if (!cut_) return;
     cut_ = false;
     why = cutWhy_;
-    waiting.swap(waiting_);
+    upTo = cutUpTo_;
+    // Jobs added after the cut wait on.
+    auto later = std::stable_partition(waiting_.begin(), waiting_.end(), [&](const Job& j) { return j.id <= upTo; });
+    waiting.assign(std::make_move_iterator(waiting_.begin()), std::make_move_iterator(later));
+    waiting_.erase(waiting_.begin(), later);
   }
   for (auto& t : running_) {
+    if (t->job.id > upTo) continue;
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
     end(*t, Result<Download>::failure(why), Seen::NotTheNetwork);
   }
-  running_.clear();
+  std::erase_if(running_, [](const std::unique_ptr<Transfer>& t) { return t->job.id == 0; });
   for (Job& job : waiting) {
     Transfer t;
     t.job = std::move(job);

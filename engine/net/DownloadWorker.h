@@ -37,7 +37,8 @@ class DownloadWorker {
   DownloadWorker& operator=(const DownloadWorker&) = delete;
 
   void add(Job job);
-  // Every job running or waiting ends at once with `why` as its error.
+  // Every job added so far that is still running or waiting ends at once with `why` as
+  // its error; jobs added later are not touched.
   void cutAll(std::string why);
 
  private:
@@ -51,9 +52,11 @@ class DownloadWorker {
   const DownloadLimits limits_;
   const Ended ended_;
   void* multi_ = nullptr;  // CURLM
-  std::mutex mutex_;       // guards the four below
+  std::mutex mutex_;       // guards the five below
   std::vector<Job> waiting_;
   std::string cutWhy_;
+  std::uint64_t lastAdded_ = 0;
+  std::uint64_t cutUpTo_ = 0;  // jobs up to this id are to be cut
   bool cut_ = false;
   bool stop_ = false;
   std::vector<std::unique_ptr<Transfer>> running_;  // download thread only

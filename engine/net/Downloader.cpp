@@ -96,7 +96,10 @@ void Downloader::fetch(DownloadRequest request, Done done, OnWorker onWorker) {
 int Downloader::pending() const { return shared_->pending; }
 
 void Downloader::onInput() {
-  if (!device_.networkSwitchedOn() && shared_->pending > 0) worker_->cutAll(kSwitchedOff);
+  // Once per switching off: what is under way then is cut; later fetches fail at once.
+  const bool off = !device_.networkSwitchedOn();
+  if (off && !cutSent_ && shared_->pending > 0) worker_->cutAll(kSwitchedOff);
+  cutSent_ = off && (cutSent_ || shared_->pending > 0);
   if (delivery_ == Delivery::Lockstep) waitAndHandOverAll();
 }
 

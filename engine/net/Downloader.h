@@ -68,6 +68,7 @@ class Downloader : public EngineModule {
   std::shared_ptr<Shared> shared_;
   std::unique_ptr<DownloadWorker> worker_;
   std::uint64_t nextId_ = 1;
+  bool cutSent_ = false;  // the downloads under way have been cut since the network went off
   static inline Downloader* current_ = nullptr;
 };
 
