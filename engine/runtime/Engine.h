@@ -15,12 +15,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/store/SettingsStore.h"
 
 namespace engine {
 
 // The running game: clocks, the event log, randomness, the dispatcher, the scene model,
 // input and the device, and the modules that join the frame. One exists at a time; it
-// installs its parts as the current ones for the code that reaches them globally.
+// installs its parts as the current ones for the code that reaches them globally. When no
+// settings store is installed it installs one in memory (`defaultSettings()`), so code that
+// reads or writes settings works in tests and tools; the app installs the file's over it.
 //
 // One frame, in order:
 //   1 input (modules' onInput)      2 main-thread dispatcher
@@ -46,6 +49,8 @@ class Engine {
   SceneRuntime& runtime() { return runtime_; }
   SceneManager& scenes() { return scenes_; }
   TemplateLibrary& templates() { return templates_; }
+  // The store in memory installed at construction when no store was installed yet.
+  SettingsStore& defaultSettings() { return defaultSettings_; }
 
   template <class M, class... Args>
   M& addModule(Args&&... args) {
@@ -82,6 +87,7 @@ class Engine {
   SceneRuntime runtime_;
   SceneManager scenes_{runtime_};
   TemplateLibrary templates_{runtime_};
+  SettingsStore defaultSettings_;
   std::vector<std::unique_ptr<EngineModule>> modules_;
   bool quit_ = false;
   int exitCode_ = 0;
