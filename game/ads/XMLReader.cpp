@@ -58,11 +58,6 @@ Ad_Configs* XMLReader::configs() const {
   return m ? m->M_Ad_Configs.get() : nullptr;
 }
 
-void XMLReader::onCreated() {
-  Instance = this;
-  AdPeers::xmlReader.set(*this);
-}
-
 void XMLReader::onFirstRun() {
   IsXmlDataLoaded = false;
   if (!configs()) {

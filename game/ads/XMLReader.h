@@ -9,7 +9,6 @@
 #include "engine/net/XmlDocument.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/ads/AdPeers.h"
 
 namespace engine {
 struct Download;
@@ -30,9 +29,13 @@ class Ad_Configs;
 //
 // `IsXmlDataLoaded` turns true once the common feed is applied in full or is found
 // unreachable; a feed with a fault keeps it false for the run.
-class XMLReader : public engine::Component, public FeedProgress {
+class XMLReader : public engine::Component {
  public:
+  // The live reader (set by the scene when it is created); the ad manager reads it.
   static inline engine::Ref<XMLReader> Instance;
+
+  // The common feed has been applied in full, or found unreachable.
+  bool IsXmlDataLoaded = false;
 
   engine::XmlElement MainNode;        // "GameData" of the common feed
   engine::XmlElement MainMenuAdNode;  // "games" of the menu-ad feed
@@ -52,7 +55,6 @@ class XMLReader : public engine::Component, public FeedProgress {
   // The first other entry with the same address whose picture is already in, or -1.
   int IsFoundMGLink(int Index) const;
 
-  void onCreated() override;
   void onFirstRun() override;
 
  private:
