@@ -75,7 +75,7 @@ void Downloader::fetch(DownloadRequest request, Done done, OnWorker onWorker) {
   const std::uint64_t id = nextId_++;
   shared_->done.emplace(id, std::move(done));
   ++shared_->pending;
-  ++shared_->unhanded;
+  if (delivery_ == Delivery::Lockstep) ++shared_->unhanded;
   const auto failNow = [&](std::string why) {
     handOver(id, [shared = shared_, id, why = std::move(why)] {
       if (Done done = shared->take(id)) done(Result<Download>::failure(why));
