@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/device/Device.h"
 #include "engine/net/DownloadWorker.h"
@@ -17,21 +18,27 @@ constexpr const char* kSwitchedOff = "no network: it is switched off";
 // What the download thread and the handed-over results share with the downloader; it
 // outlives the downloader while results still wait in the dispatcher.
 struct Downloader::Shared {
-  std::unordered_map<std::uint64_t, Done> done;  // main thread only
+  struct Asker {
+    std::string url;
+    Done done;
+  };
+  std::unordered_map<std::uint64_t, Asker> askers;  // main thread only
   int pending = 0;                               // main thread only
   int unhanded = 0;                              // lockstep: started, not handed over (main thread only)
   std::mutex mutex;                              // guards `held`
   std::condition_variable arrived;
   std::vector<std::pair<std::uint64_t, std::function<void()>>> held;  // lockstep: ended, waiting
 
-  // The asker of download `id`, no longer pending (main thread).
-  Done take(std::uint64_t id) {
-    auto it = done.find(id);
-    if (it == done.end()) return {};
-    Done d = std::move(it->second);
-    done.erase(it);
+  // Hands the result of download `id` to its asker, no longer pending (main thread). Every
+  // failure is also reported, so none goes unsaid.
+  void deliver(std::uint64_t id, Result<Download> result) {
+    auto it = askers.find(id);
+    if (it == askers.end()) return;
+    Asker asker = std::move(it->second);
+    askers.erase(it);
     --pending;
-    return d;
+    if (!result) Log::report(LogLevel::Warning, "the download of " + asker.url + " failed: " + result.error());
+    asker.done(std::move(result));
   }
 };
 
@@ -43,7 +50,7 @@ Downloader::Downloader(MainThreadDispatcher& dispatcher, Device& device, Deliver
                                                            DownloadWorker::Seen seen) {
         auto task = [shared, device, id, result = std::move(result), seen]() mutable {
           if (seen != DownloadWorker::Seen::NotTheNetwork) device->noteNetworkAnswer(seen == DownloadWorker::Seen::Answer);
-          if (Done done = shared->take(id)) done(std::move(result));
+          shared->deliver(id, std::move(result));
         };
         handOver(id, std::move(task));
       });
@@ -55,7 +62,7 @@ Downloader::~Downloader() {
   // Results held back hold the shared part: let them go, and the askers with them.
   std::lock_guard lock(shared_->mutex);
   shared_->held.clear();
-  shared_->done.clear();
+  shared_->askers.clear();
   if (current_ == this) install(nullptr);
 }
 
@@ -73,12 +80,12 @@ void Downloader::handOver(std::uint64_t id, std::function<void()> task) {
 
 void Downloader::fetch(DownloadRequest request, Done done, OnWorker onWorker) {
   const std::uint64_t id = nextId_++;
-  shared_->done.emplace(id, std::move(done));
+  shared_->askers.emplace(id, Shared::Asker{request.url, std::move(done)});
   ++shared_->pending;
   if (delivery_ == Delivery::Lockstep) ++shared_->unhanded;
   const auto failNow = [&](std::string why) {
     handOver(id, [shared = shared_, id, why = std::move(why)] {
-      if (Done done = shared->take(id)) done(Result<Download>::failure(why));
+      shared->deliver(id, Result<Download>::failure(why));
     });
   };
   const bool local = isLocalFileAddress(request.url);

@@ -20,7 +20,8 @@ class MainThreadDispatcher;
 
 // Web downloads for the game: each fetch runs on the download thread and its result is
 // handed to the main-thread dispatcher, so `done` always runs on the main loop, never
-// inside `fetch`. A failure is an error value saying what went wrong, never a crash.
+// inside `fetch`. A failure is an error value saying what went wrong, and a reported log
+// line naming the address; never a crash.
 //
 // The device's reachability follows what the downloads see (an answer from a server, or
 // none); while the device's network is switched off every download fails at once and

@@ -3,8 +3,10 @@
 #include <SDL_thread.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/net/Downloader.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/PictureDecoder.h"
@@ -15,12 +17,17 @@ void downloadPicture(Downloader& downloader, DownloadRequest request, PictureDon
   request.kind = DownloadKind::Picture;
   // Written on the download thread, read on the main thread after the hand-over.
   auto decoded = std::make_shared<std::optional<Result<Image>>>();
+  const std::string url = request.url;
   downloader.fetch(
       std::move(request),
-      [decoded, done = std::move(done)](Result<Download> download) {
+      [decoded, url, done = std::move(done)](Result<Download> download) {
         using R = Result<std::shared_ptr<Texture>>;
-        if (!download) return done(R::failure(download.error()));
-        if (!*decoded || !**decoded) return done(R::failure(*decoded ? (*decoded)->error() : "not decoded"));
+        if (!download) return done(R::failure(download.error()));  // reported by the downloader
+        if (!*decoded || !**decoded) {
+          const std::string why = *decoded ? (*decoded)->error() : "not decoded";
+          Log::report(LogLevel::Warning, "the picture " + url + " cannot be shown: " + why);
+          return done(R::failure(why));
+        }
         done(std::make_shared<Texture>(std::move((*decoded)->value())));
       },
       [decoded](Download& d) {

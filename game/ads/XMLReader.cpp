@@ -70,21 +70,15 @@ void XMLReader::onFirstRun() {
 
 XMLReader::Answer XMLReader::fetchFeed(const std::string& url, std::string_view which) {
   auto answer = std::make_shared<std::optional<Result<Download>>>();
-  const auto failed = [answer, url, which = std::string(which)](const std::string& why) {
-    report("the " + which + " " + url + " could not be fetched: " + why);
-    *answer = Result<Download>::failure(why);
-  };
   engine::Downloader* downloader = engine::Downloader::current();
   if (!downloader) {
-    failed("this run has no downloads");
+    report("the " + std::string(which) + " " + url + " is not fetched: this run has no downloads");
+    *answer = Result<Download>::failure("this run has no downloads");
     return answer;
   }
   // The feed addresses are settings (or the tester's --feed-base), so they may name a file.
   if (engine::isLocalFileAddress(url)) picturesMayBeLocal_ = true;
-  downloader->fetch({url, engine::DownloadKind::Document, true}, [answer, failed](Result<Download> r) {
-    if (r) *answer = std::move(r);
-    else failed(r.error());
-  });
+  downloader->fetch({url, engine::DownloadKind::Document, true}, [answer](Result<Download> r) { *answer = std::move(r); });
   return answer;
 }
 
@@ -201,10 +195,9 @@ void XMLReader::fetchPicture(const std::string& url, std::function<void(PictureR
 
 void XMLReader::LoadMenuAd() {
   const std::string url = configs()->MenuAdImgLink;
-  fetchPicture(url, [this, url](PictureResult picture) {
+  fetchPicture(url, [this](PictureResult picture) {
     if (!picture) {
       engine::Log::error("menuAd not loaded=" + picture.error());
-      report("the menu-ad picture " + url + " did not come: " + picture.error());
       return;
     }
     if (AdManager* m = manager()) m->MenuAdTexture = picture.value();
@@ -213,10 +206,9 @@ void XMLReader::LoadMenuAd() {
 
 void XMLReader::LoadExitAd() {
   const std::string url = configs()->ExitAdImgLink;
-  fetchPicture(url, [this, url](PictureResult picture) {
+  fetchPicture(url, [this](PictureResult picture) {
     if (!picture) {
       engine::Log::error("LoadExitAd not loaded=" + picture.error());
-      report("the exit-ad picture " + url + " did not come: " + picture.error());
       return;
     }
     if (AdManager* m = manager()) m->ExitAdTexture = picture.value();
@@ -231,11 +223,11 @@ void XMLReader::DownloadImg(std::string url, int Index) {
     nextMoreGamesPicture();
     return;
   }
-  fetchPicture(url, [this, url, Index](PictureResult picture) {
+  fetchPicture(url, [this, Index](PictureResult picture) {
     AdManager* m = manager();
     if (!m) return;
+    // A picture that did not come (reported by the download) leaves its slot empty.
     if (picture && std::size_t(Index) < m->MgImgList.size()) m->MgImgList[std::size_t(Index)] = picture.value();
-    else if (!picture) report("the more-games picture " + url + " did not come: " + picture.error());
     nextMoreGamesPicture();
   });
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace {
@@ -32,6 +33,7 @@ struct Checked {
 };
 
 Checked check(const std::string& feed) {
+  const testing_support::LogCapture quiet;  // the downloads report their failures too
   std::ostringstream out, err;
   const int exit = app::runFeedCheck(feed, out, err);
   return {exit, out.str(), err.str()};

@@ -11,6 +11,7 @@
 
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/device/Device.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace {
@@ -23,6 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 class Downloads : public ::testing::Test {
  protected:
+  testing_support::LogCapture log;
   testing_support::LoopbackServer server;
   engine::MainThreadDispatcher dispatcher;
   engine::Device device;
@@ -99,6 +101,7 @@ TEST_F(Downloads, EachOutcomeIsAValueOrAnErrorSayingWhatWentWrong) {
     } else {
       ASSERT_FALSE(got) << row.path;
       EXPECT_NE(got.error().find(row.error), std::string::npos) << row.path << ": " << got.error();
+      EXPECT_TRUE(log.contains("the download of " + server.url(row.path) + " failed: " + got.error())) << log.all();
     }
   }
   const Result<Download> moved = fetch(server.url("/moved"));

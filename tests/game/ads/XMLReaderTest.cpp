@@ -130,6 +130,7 @@ TEST_F(FeedReading, APictureThatDoesNotComeLeavesItsSlotEmptyAndTheOthersStillCo
   launchAndRead();
 
   EXPECT_FALSE(manager->MenuAdTexture) << "a garbage picture is no picture";
+  EXPECT_TRUE(log.contains("the picture " + server.url("/garbage.png") + " cannot be shown: ")) << log.all();
   EXPECT_FALSE(manager->ExitAdTexture);
   EXPECT_TRUE(log.contains("menuAd not loaded=")) << log.all();
   EXPECT_TRUE(log.contains("LoadExitAd not loaded=the server answered 500")) << log.all();
