@@ -1,6 +1,8 @@
 #include "tests/support/LoopbackServer.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,7 +16,32 @@
 
 namespace testing_support {
 
-LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) {
+namespace {
+
+// An https server whose certificate (for 127.0.0.1, valid for an hour) signs itself.
+std::unique_ptr<httplib::Server> selfSignedServer() {
+  EVP_PKEY* key = EVP_EC_gen("P-256");
+  X509* cert = X509_new();
+  ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+  X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+  X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+  X509_set_pubkey(cert, key);
+  X509_NAME* name = X509_get_subject_name(cert);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(cert, name);
+  X509_sign(cert, key, EVP_sha256());
+  auto server = std::make_unique<httplib::SSLServer>(cert, key);
+  X509_free(cert);
+  EVP_PKEY_free(key);
+  if (!server->is_valid()) throw std::runtime_error("the loopback https server cannot be set up");
+  return server;
+}
+
+}  // namespace
+
+LoopbackServer::LoopbackServer(Tls tls)
+    : server_(tls == Tls::SelfSigned ? selfSignedServer() : std::make_unique<httplib::Server>()),
+      scheme_(tls == Tls::SelfSigned ? "https" : "http") {
   server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
     Route route;
     {
@@ -73,7 +100,7 @@ LoopbackServer::~LoopbackServer() {
   thread_.join();
 }
 
-std::string LoopbackServer::base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string LoopbackServer::base() const { return scheme_ + "://127.0.0.1:" + std::to_string(port_); }
 
 void LoopbackServer::set(const std::string& path, Route route) {
   std::lock_guard lock(mutex_);

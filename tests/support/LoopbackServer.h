@@ -18,15 +18,18 @@ namespace testing_support {
 // An HTTP server on 127.0.0.1 for tests of downloads and feeds, on a thread of its own.
 // Each path answers as it was told: a body with a status, a redirect, a large body (sent
 // with or without its length), or a stall that answers nothing until the server stops.
-// It counts the requests of each path.
+// It counts the requests of each path. With `Tls::SelfSigned` it speaks https with a
+// certificate of its own that no one vouches for.
 class LoopbackServer {
  public:
-  LoopbackServer();
+  enum class Tls { None, SelfSigned };
+
+  explicit LoopbackServer(Tls tls = Tls::None);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-  // "http://127.0.0.1:<port>"
+  // "http://127.0.0.1:<port>" (https with a certificate)
   std::string base() const;
   std::string url(const std::string& path) const { return base() + path; }
 
@@ -53,6 +56,7 @@ class LoopbackServer {
   void set(const std::string& path, Route route);
 
   std::unique_ptr<httplib::Server> server_;
+  std::string scheme_ = "http";
   int port_ = 0;
   std::thread thread_;
   mutable std::mutex mutex_;

@@ -111,6 +111,15 @@ TEST_F(Downloads, EachOutcomeIsAValueOrAnErrorSayingWhatWentWrong) {
   EXPECT_EQ(moved->status, 200);
 }
 
+TEST_F(Downloads, AServerWhoseCertificateNoOneVouchesForIsRefused) {
+  testing_support::LoopbackServer impostor(testing_support::LoopbackServer::Tls::SelfSigned);
+  impostor.serve("/allcomman.xml", "<GameData/>");
+  const Result<Download> got = fetch(impostor.url("/allcomman.xml"));
+  ASSERT_FALSE(got) << "certificates are verified";
+  EXPECT_NE(got.error().find("certificate"), std::string::npos) << got.error();
+  EXPECT_EQ(impostor.hits("/allcomman.xml"), 0) << "nothing is asked of it";
+}
+
 TEST_F(Downloads, OnlyWebAddressesAndLocalFilesWhenAllowed) {
   const auto path = std::filesystem::temp_directory_path() / ("stunt-feed-" + std::to_string(::getpid()) + ".xml");
   std::ofstream(path) << "<games/>";
