@@ -69,7 +69,7 @@ class Walk {
   // An absent optional attribute gives `absent` (when there is one) as an applied value.
   template <class Parse>
   std::optional<Parsed<Parse>> value(const Element& e, std::string_view attribute, Need need, Parse parse,
-                                     const int* absent = nullptr) {
+                                     std::optional<int> absent = std::nullopt) {
     FeedRow row;
     row.line = e.node ? e.node.line() : 0;
     row.element = e.name;
@@ -126,14 +126,12 @@ CommonFeed::Reading CommonFeed::apply(const XmlElement& root, Ad_Configs& c, Eff
     walk.fault(root.line(), "", "", "the root element is \"" + std::string(root.name()) + "\", not \"GameData\"");
     return out;
   }
-  constexpr int kZero = 0;
-
   Element addelay = walk.element("Addelay", Need::Required);
   if (auto v = walk.value(addelay, "Addelay", Need::Required, parseFeedInteger)) {
     c.AdDelay = *v;
     c.LastAdShownTime = -float(*v);
   }
-  if (auto v = walk.value(addelay, "AdStartLvl", Need::Optional, parseFeedInteger, &kZero)) c.AdStartFromlvl = *v;
+  if (auto v = walk.value(addelay, "AdStartLvl", Need::Optional, parseFeedInteger, 0)) c.AdStartFromlvl = *v;
 
   Element version = walk.element("Version", Need::Required);
   if (auto v = walk.value(version, "Version", Need::Required, asText)) {
@@ -193,7 +191,7 @@ CommonFeed::Reading CommonFeed::apply(const XmlElement& root, Ad_Configs& c, Eff
 
   Element moreGames = walk.element("moregames", Need::Optional);
   if (moreGames.node) {
-    if (auto isMgOn = walk.value(moreGames, "IsMgOn", Need::Optional, parseFeedInteger, &kZero)) {
+    if (auto isMgOn = walk.value(moreGames, "IsMgOn", Need::Optional, parseFeedInteger, 0)) {
       c.MgImgLinkList.clear();
       c.MgLinkToList.clear();
       effects.moreGamesCleared(*isMgOn);
