@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/audio/SoundLibrary.h"
-#include "game/common/ContentFields.h"
+#include "game/common/ContentFile.h"
 
 namespace game {
 
@@ -115,18 +115,9 @@ void readControl(ContentFields& f, BikeTuning& t) {
   f.reportUnknownFields();
 }
 
-}  // namespace
-
-BikeTuning BikeTuning::load(const std::string& path) {
-  const auto text = readContentText(path);
-  return text ? parse(*text, path) : BikeTuning{};
-}
-
-BikeTuning BikeTuning::parse(std::string_view text, const std::string& file) {
-  BikeTuning t;
-  json root;
-  if (!parseContentObject(text, file, root)) return t;
-  ContentFields f(root, file, {}, ContentFields::Missing::Allowed);
+// The whole file: its four records, then the checks that span them.
+void readTuning(ContentFields& f, BikeTuning& t) {
+  const std::string& file = f.file();
   if (const json* body = f.object("Body")) {
     ContentFields fields(*body, file, "Body", ContentFields::Missing::Allowed);
     readNumber(fields, "mass", t.mass, Bound::AboveZero);
@@ -147,14 +138,23 @@ BikeTuning BikeTuning::parse(std::string_view text, const std::string& file) {
     readNumber(fields, "Distance", t.wheels.Distance, Bound::NotNegative);
     fields.reportUnknownFields();
   }
-  f.reportUnknownFields();
   // The engine pitch divides by the span between idle and the up-shift.
   if (!(t.setting.shiftUpRPM > t.setting.idleRPM)) {
     f.error("BikeSetting.shiftUpRPM", "must be above idleRPM; both keep their defaults");
     t.setting.shiftUpRPM = BikeSetting{}.shiftUpRPM;
     t.setting.idleRPM = BikeSetting{}.idleRPM;
   }
-  return t;
+}
+
+}  // namespace
+
+BikeTuning BikeTuning::load(const std::string& path) {
+  return readContentRecord<BikeTuning>(loadContentObject(path), path, ContentFields::Missing::Allowed, readTuning);
+}
+
+BikeTuning BikeTuning::parse(std::string_view text, const std::string& file) {
+  return readContentRecord<BikeTuning>(parseContentObject(text, file), file, ContentFields::Missing::Allowed,
+                                       readTuning);
 }
 
 }  // namespace game

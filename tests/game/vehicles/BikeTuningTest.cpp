@@ -161,6 +161,13 @@ TEST(BikeTuningFile, TheRestOfAFileStillCountsAndAMissingFileGivesTheDefaults) {
   EXPECT_EQ(missing.count("/nonexistent/Bike0.json: cannot be read"), 1) << missing.all();
   EXPECT_EQ(none.mass, 250.f);
   EXPECT_EQ(none.setting.gears, BikeSetting{}.gears);
+
+  // A number beyond a double's range used to end the game.
+  testing_support::LogCapture overflow;
+  const BikeTuning huge = BikeTuning::parse(R"({"Body": {"mass": 1e400}})", "Bike9.json");
+  EXPECT_EQ(overflow.count("Bike9.json: not JSON: line 1, column 23: number overflow parsing '1e400'"), 1)
+      << overflow.all();
+  EXPECT_EQ(huge.mass, 250.f);
 }
 
 }  // namespace
