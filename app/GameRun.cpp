@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/input/InputDevices.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderModule.h"
@@ -99,7 +100,8 @@ int runGame(const RunOptions& o) {
   if (!o.clock.empty()) {
     auto start = engine::parseIsoTime(o.clock);
     if (!start) {
-      std::fprintf(stderr, "stuntrider: --clock: not an ISO-8601 time: \"%s\"\n", o.clock.c_str());
+      std::fprintf(stderr, "stuntrider: --clock: not an ISO-8601 time from %d to %d: \"%s\"\n", engine::kFirstClockYear,
+                   engine::kLastClockYear, engine::escapeControls(o.clock).c_str());
       return 2;
     }
     engine.device().pinClock(*start, 0.0);

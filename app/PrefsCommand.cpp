@@ -5,32 +5,11 @@
 #include <cstdio>
 #include <ostream>
 
+#include "engine/core/PrintableText.h"
 #include "engine/store/SettingsStore.h"
 
 namespace app {
 namespace {
-
-// Texts on one line of the listing: tabs, line breaks and other control characters escaped.
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-          char hex[8];
-          std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
-          out += hex;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out;
-}
 
 std::string valueText(const engine::SettingsValue& value) {
   if (const auto* number = std::get_if<std::int32_t>(&value)) return std::to_string(*number);
@@ -75,7 +54,7 @@ int runPrefs(const PrefsRequest& request, const std::string& dataDirectory, std:
   switch (request.action) {
     case Action::List:
       for (const auto& [key, value] : store.values())
-        out << escaped(key) << '\t' << typeName(value) << '\t' << escaped(valueText(value)) << '\n';
+        out << engine::escapeControls(key) << '\t' << typeName(value) << '\t' << engine::escapeControls(valueText(value)) << '\n';
       return 0;
     case Action::Get: {
       const engine::SettingsValue* value = store.find(request.key);
