@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <csignal>
 #include <cstdio>
 #include <ostream>
 
@@ -23,6 +24,8 @@ const char* typeName(const engine::SettingsValue& value) {
 }  // namespace
 
 int runPrefs(const PrefsRequest& request, const std::string& dataDirectory, std::ostream& out, std::ostream& err) {
+  // Past the file-size limit a write fails (and is told) instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   using Action = PrefsRequest::Action;
   if (request.action == Action::Reset && !request.confirmed) {
     err << "prefs reset: this deletes every stored setting in " << dataDirectory << "; add --yes to go ahead\n";
@@ -41,11 +44,19 @@ int runPrefs(const PrefsRequest& request, const std::string& dataDirectory, std:
     return 2;
   }
 
-  engine::SettingsStore store(dataDirectory);
+  // Only a command that writes may set a damaged or foreign file aside; the command tells
+  // of a failure itself, in one line.
+  const bool readOnly = request.action == Action::List || request.action == Action::Get;
+  engine::SettingsStore store(dataDirectory, {.readOnly = readOnly, .reportFailures = false});
   const auto notSaved = [&] {
-    err << "prefs: the change could not be saved to " << store.filePath() << "\n";
+    err << "prefs: the change could not be saved to " << store.filePath() << " (" << store.lastSaveError() << ")\n";
     return 1;
   };
+  // A store that cannot be read is no empty store: listing it would say "nothing" falsely.
+  if (!store.loadError().empty() && (readOnly || request.action == Action::Delete)) {
+    err << "prefs: cannot read " << store.filePath() << " (" << store.loadError() << ")\n";
+    return 1;
+  }
   const auto missing = [&](const char* what) {
     err << "prefs " << what << ": there is no setting \"" << request.key << "\" in " << store.filePath() << "\n";
     return 1;

@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -69,6 +70,51 @@ TEST_F(GameRun, TheFirstRunStoresTheCoreKeysInTheDataDirectoryAndTheNextFindsThe
   EXPECT_EQ(written, std::vector<std::string>{"SessionCount"}) << "a later launch only counts itself";
   EXPECT_EQ(engine::SettingsStore(o.dataDir).getInt("Totalcash"), 300);
   EXPECT_EQ(engine::SettingsStore(o.dataDir).getInt("SessionCount"), 2);
+}
+
+// Ten games started at once used to leave "SessionCount" at 1: each read 0 and wrote 1.
+TEST_F(GameRun, TenGamesStartedAtOnceOnOneDataDirectoryCountTenLaunches) {
+  app::RunOptions o = headless();
+  o.events.clear();
+  o.seconds = 0.05;
+  int go[2];
+  ASSERT_EQ(pipe(go), 0);
+  std::vector<pid_t> games;
+  for (int i = 0; i < 10; ++i) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(go[1]);
+      char c;
+      if (read(go[0], &c, 1) != 1) _exit(20);
+      engine::Log::setStderr(false);
+      _exit(app::runGame(o));
+    }
+    games.push_back(pid);
+  }
+  close(go[0]);
+  ASSERT_EQ(::write(go[1], "GGGGGGGGGG", 10), 10);
+  close(go[1]);
+  for (pid_t pid : games) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  EXPECT_EQ(engine::SettingsStore(o.dataDir).getInt("SessionCount"), 10);
+}
+
+// An event log that could not be written used to be an empty file and exit code 0.
+TEST_F(GameRun, AnEventLogThatCannotBeWrittenFailsTheRun) {
+  app::RunOptions o = headless();
+  o.events = "/dev/full";
+  o.seconds = 0.5;
+  engine::Log::setStderr(false);
+  testing::internal::CaptureStderr();
+  const int code = app::runGame(o);
+  const std::string said = testing::internal::GetCapturedStderr();
+  engine::Log::setStderr(true);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(said.find("stuntrider: --events: cannot write /dev/full: No space left on device"), std::string::npos)
+      << said;
 }
 
 TEST_F(GameRun, TheSameSeedAndScriptGiveTheSameEventLog) {
