@@ -1,7 +1,6 @@
 #include "app/GameRun.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/render/Window.h"
+#include "tests/support/AtOnce.h"
 
 namespace {
 
@@ -77,28 +77,11 @@ TEST_F(GameRun, TenGamesStartedAtOnceOnOneDataDirectoryCountTenLaunches) {
   app::RunOptions o = headless();
   o.events.clear();
   o.seconds = 0.05;
-  int go[2];
-  ASSERT_EQ(pipe(go), 0);
-  std::vector<pid_t> games;
-  for (int i = 0; i < 10; ++i) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      close(go[1]);
-      char c;
-      if (read(go[0], &c, 1) != 1) _exit(20);
-      engine::Log::setStderr(false);
-      _exit(app::runGame(o));
-    }
-    games.push_back(pid);
-  }
-  close(go[0]);
-  ASSERT_EQ(::write(go[1], "GGGGGGGGGG", 10), 10);
-  close(go[1]);
-  for (pid_t pid : games) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  }
+  const std::vector<int> codes = testing_support::runAtOnce(10, [&] {
+    engine::Log::setStderr(false);
+    return app::runGame(o);
+  });
+  EXPECT_EQ(codes, std::vector<int>(10, 0));
   EXPECT_EQ(engine::SettingsStore(o.dataDir).getInt("SessionCount"), 10);
 }
 

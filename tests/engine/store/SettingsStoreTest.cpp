@@ -15,6 +15,7 @@
 #include <random>
 
 #include "engine/core/EventLog.h"
+#include "tests/support/AtOnce.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempSettingsStore.h"
 
@@ -462,28 +463,11 @@ TEST_F(Store, AStoreOpenedToReadLeavesADamagedOrForeignFileWhereItIs) {
 // 0 at start and wrote back 1.
 TEST_F(Store, CountsRaisedByProcessesAtOnceAreAllKept) {
   temp.store().setString("SessionCount", "not a number");  // a text counts from the fallback
-  int go[2];
-  ASSERT_EQ(pipe(go), 0);
-  std::vector<pid_t> children;
-  for (int i = 0; i < 10; ++i) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      close(go[1]);
-      char c;
-      if (read(go[0], &c, 1) != 1) _exit(20);
-      SettingsStore store(dir());
-      _exit(store.raiseInt("SessionCount", 3) > 3 ? 0 : 21);
-    }
-    children.push_back(pid);
-  }
-  close(go[0]);
-  ASSERT_EQ(write(go[1], "GGGGGGGGGG", 10), 10);  // all at once
-  close(go[1]);
-  for (pid_t pid : children) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  const std::vector<int> codes = testing_support::runAtOnce(10, [&] {
+    SettingsStore store(dir());
+    return store.raiseInt("SessionCount", 3) > 3 ? 0 : 21;
+  });
+  EXPECT_EQ(codes, std::vector<int>(10, 0));
   temp.relaunch();
   EXPECT_EQ(temp->getInt("SessionCount"), 13);
   EXPECT_EQ(temp->raiseInt("SessionCount"), 14);
