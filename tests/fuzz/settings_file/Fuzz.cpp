@@ -27,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     engine::SettingsStore store(dir);
     for (const auto& [key, value] : store.values()) (void)store.getString(key, store.getInt(key) ? "x" : "");
-    store.setInt("SessionCount", store.getInt("SessionCount") + 1);
+    // A write into what was read (a file set aside leaves only a fresh store to write: the
+    // same every time, and slow).
+    if (fs::exists(dir + "/settings.db", ec)) store.raiseInt("SessionCount");
   }
   return 0;
 }
