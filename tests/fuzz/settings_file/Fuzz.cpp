@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path().string();
     return base + "/stunt-fuzz-settings-" + std::to_string(getpid());
   }();
+  // Registered once the folder's name is made, so it runs before the name is destroyed.
+  static const bool cleanedUpAtExit = [] {
+    return std::atexit([] {
+      std::error_code ignored;
+      fs::remove_all(dir, ignored);
+    }) == 0;
+  }();
+  (void)cleanedUpAtExit;
   std::error_code ec;
   fs::remove_all(dir, ec);
   fs::create_directories(dir, ec);
