@@ -153,6 +153,8 @@ int runGame(const RunOptions& o) {
   const int code = headless ? engine::runHeadless(engine, o.frameTime, limits)
                             : engine::runRealtime(engine, kTargetFps, limits,
                                                   [shown] { return shown && shown->lastPresentWaited(); });
+  // The scene leaves before the log closes, so the pages' last hidden events are in it.
+  engine.runtime().destroyAll();
   return events.finish(code);
 }
 
