@@ -5,35 +5,13 @@
 
 #include "engine/audio/SoundLibrary.h"
 #include "game/common/ContentFields.h"
+#include "game/vehicles/TuningFields.h"
 
 namespace game {
 
 namespace {
 
 using nlohmann::json;
-
-// A number the drive model can work with: above 0, at least 0, or any a float can hold.
-enum class Bound { AboveZero, NotNegative, Any };
-
-void readNumber(ContentFields& f, std::string_view name, float& out, Bound bound = Bound::Any) {
-  float value = out;
-  if (!f.read(name, value)) return;
-  if (bound == Bound::AboveZero && !(value > 0.f)) return f.error(name, "must be above 0");
-  if (bound == Bound::NotNegative && value < 0.f) return f.error(name, "must not be below 0");
-  out = value;
-}
-
-// A list of exactly `n` numbers.
-bool readNumbers(ContentFields& f, std::string_view name, std::size_t n, std::vector<float>& out) {
-  std::vector<float> values;
-  if (!f.read(name, values)) return false;
-  if (values.size() != n) {
-    f.error(name, "needs " + std::to_string(n) + " numbers, has " + std::to_string(values.size()));
-    return false;
-  }
-  out = std::move(values);
-  return true;
-}
 
 void readClip(ContentFields& f, std::string_view name, std::shared_ptr<const engine::SoundClip>& out) {
   std::string clip;
@@ -145,6 +123,12 @@ BikeTuning BikeTuning::parse(std::string_view text, const std::string& file) {
     readNumber(fields, "Radius", t.wheels.Radius, Bound::AboveZero);
     readNumber(fields, "Weight", t.wheels.Weight, Bound::AboveZero);
     readNumber(fields, "Distance", t.wheels.Distance, Bound::NotNegative);
+    fields.reportUnknownFields();
+  }
+  if (const json* look = f.object("Look")) {
+    ContentFields fields(*look, file, "Look", ContentFields::Missing::Allowed);
+    fields.readEnum("style", t.style);
+    t.colours.read(fields);
     fields.reportUnknownFields();
   }
   f.reportUnknownFields();
