@@ -1,5 +1,8 @@
 #include "game/scenes/BikeBodies.h"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
 #include "engine/scene/SceneObject.h"
 #include "game/scenes/ShapeKit.h"
 
@@ -35,8 +38,9 @@ struct Kit {
   // Two fork legs from the axle up to the bars, raked back by `rake` degrees.
   void forks(float length, float rake) {
     for (float side : {-1.f, 1.f})
-      steered(side < 0 ? "ForkL" : "ForkR", Primitive::Box, {side * 0.09f, length / 2, -0.1f * length}, {0.04f, length, 0.05f},
-              chrome(), {-rake, 0.f, 0.f});
+      steered(side < 0 ? "ForkL" : "ForkR", Primitive::Box,
+              {side * 0.09f, length / 2 * std::cos(glm::radians(rake)), -length / 2 * std::sin(glm::radians(rake))},
+              {0.04f, length, 0.05f}, chrome(), {-rake, 0.f, 0.f});
   }
   // The handlebar at a height and width above the front axle, with its grips.
   void bar(float height, float width, float back) {
@@ -100,7 +104,7 @@ void sport(Kit& k) {
 }
 
 void chopper(Kit& k) {
-  k.part("Frame", Primitive::Box, {0.f, 0.12f, -0.05f}, {0.16f, 0.14f, 1.5f}, chrome());
+  k.part("Frame", Primitive::Box, {0.f, 0.12f, -0.05f}, {0.16f, 0.14f, 1.5f}, trim());
   k.part("Tank", Primitive::Sphere, {0.f, 0.44f, 0.28f}, {0.3f, 0.26f, 0.58f}, k.body());
   k.stripe({0.f, 0.575f, 0.28f}, {0.06f, 0.012f, 0.4f});
   k.part("Seat", Primitive::Box, {0.f, 0.3f, -0.32f}, {0.32f, 0.08f, 0.45f}, rubber());

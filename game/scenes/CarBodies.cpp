@@ -41,11 +41,13 @@ struct Kit {
   Material accentM() const { return paint(colours.accent); }
 };
 
-// Lamps at both ends: white at the front, red at the back; the tail lamps' node is kept.
-void lamps(Kit& k, float frontY, float backY, float spread, bool round = false) {
+// Lamps at both ends: white at the front (`frontZ` ahead of the middle), red at the
+// back; the tail lamps' node is kept.
+void lamps(Kit& k, float frontY, float backY, float spread, bool round = false, float frontZ = -1.f) {
   const float half = k.plan.length / 2;
+  if (frontZ < 0.f) frontZ = half + 0.01f;
   for (float side : {-1.f, 1.f}) {
-    const vec3 at{side * spread, k.y(frontY), half + 0.01f};
+    const vec3 at{side * spread, k.y(frontY), frontZ};
     if (round)
       shape(k.body, "HeadLamp", Primitive::Sphere, at, vec3(0.24f, 0.24f, 0.12f), lamp({1.f, 0.97f, 0.85f, 1.f}, 0.9f));
     else
@@ -76,7 +78,11 @@ void saloon(Kit& k, float noseLength, bool stripeOverRoof = true) {
   k.slab("Roof", p.roof - 0.08f, p.roof, roofBack - 0.02f, roofFront + 0.02f, cabinW + 0.03f, body);
   if (p.screen > 0.f) k.ramp("Windscreen", p.belt, p.roof - 0.05f, roofFront, p.cabinFront, cabinW, glass(), false);
   if (p.rearScreen > 0.f) k.ramp("RearWindow", p.belt, p.roof - 0.05f, p.cabinBack, roofBack, cabinW, glass(), true);
-  lamps(k, p.belt - 0.14f, p.belt - 0.12f, p.width * 0.32f);
+  // On a sloping nose the lamps sit on the slope, half way up it.
+  if (noseLength > 0.3f)
+    lamps(k, (p.bottom + p.belt) / 2 + 0.04f, p.belt - 0.12f, p.width * 0.32f, false, half - noseLength / 2);
+  else
+    lamps(k, p.belt - 0.14f, p.belt - 0.12f, p.width * 0.32f);
   bumpers(k, 0.16f, trim());
   if (!k.colours.stripes) return;
   const Material a = k.accentM();
@@ -266,7 +272,25 @@ void formula(Kit& k) {
 
 }  // namespace
 
+namespace {
+// Closed bodies: the tyres stand 4 cm out of the body's sides.
+CarPlan withTyresOut(CarPlan p) {
+  p.track = p.width - p.wheelWidth + 0.08f;
+  return p;
+}
+}  // namespace
+
 CarPlan CarPlan::of(CarStyle style) {
+  const CarPlan plan = table(style);
+  switch (style) {
+    case CarStyle::buggy:
+    case CarStyle::monster:
+    case CarStyle::formula: return plan;
+    default: return withTyresOut(plan);
+  }
+}
+
+CarPlan CarPlan::table(CarStyle style) {
   switch (style) {
     //                          length width base  track tyre  bottom belt  roof  cabF   cabB   scr   rear
     case CarStyle::hatch:    return {3.8f, 1.75f, 2.45f, 1.5f, 0.2f, 0.25f, 0.85f, 1.5f, 0.75f, -1.6f, 0.55f, 0.2f};
@@ -284,7 +308,7 @@ CarPlan CarPlan::of(CarStyle style) {
     case CarStyle::formula:  return {4.6f, 1.8f, 2.9f, 1.55f, 0.36f, 0.1f, 0.45f, 0.95f, 0.6f, -0.8f, 0.2f, 0.2f};
     case CarStyle::classic:  return {4.2f, 1.75f, 2.5f, 1.45f, 0.2f, 0.28f, 0.85f, 1.5f, 0.5f, -1.2f, 0.45f, 0.35f};
   }
-  return of(CarStyle::sedan);
+  return table(CarStyle::sedan);
 }
 
 void CarBodies::build(SceneObject& body, CarStyle style, const VehicleColours& colours, float groundY,

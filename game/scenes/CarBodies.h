@@ -19,6 +19,9 @@ struct CarPlan {
   float screen, rearScreen;       // m of slope of the windscreen and the rear window
 
   static CarPlan of(CarStyle style);
+
+ private:
+  static CarPlan table(CarStyle style);  // as drawn up, before the tyres are set out
 };
 
 // Builds the body of a car of `style` under `body` (the node whose meshes dent), out of
