@@ -1,7 +1,8 @@
 // Writes pictures of the showroom's vehicles to a folder, drawn offscreen:
 //   vehicle_shots docs/
 // vehicles-all.png (all 35 in showroom order, five rows of seven, front left), six
-// close-ups vehicle-<name>.png, and vehicle-dent.png (a car after a head-on hit on a wall).
+// close-ups vehicle-<name>.png, vehicle-dent.png (a car after a head-on hit on a wall)
+// and vehicle-controls.png (the bike's on-screen controls over a close-up).
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -21,6 +22,7 @@
 #include "game/common/ContentFolder.h"
 #include "game/menus/VehicleCatalogue.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/VehicleControls.h"
 #include "packages/carphysics/CarController.h"
 
 namespace {
@@ -133,6 +135,13 @@ int main(int argc, char** argv) {
         shoot(e, **module, folder + "vehicle-" + name + ".png", at + glm::vec3(-d * 0.95f, d * 0.38f, -d * 0.55f),
               at + glm::vec3(0.f, bike ? 0.6f : 0.8f, 0.f));
       }
+  {
+    const auto canvases = game::VehicleControls::build();
+    canvases.car->hide();
+    shoot(e, **module, folder + "vehicle-controls.png", places[0] + glm::vec3(-3.4f, 1.4f, -2.f),
+          places[0] + glm::vec3(0.f, 0.6f, 0.f));
+    canvases.bike->hide();
+  }
   if (dented) {
     const glm::vec3 at = dented->transform().position();
     shoot(e, **module, folder + "vehicle-dent.png", at + glm::vec3(-3.2f, 1.8f, 5.2f), at + glm::vec3(0.f, 0.5f, 1.6f));
