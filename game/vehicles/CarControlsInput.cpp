@@ -1,34 +1,35 @@
 #include "game/vehicles/CarControlsInput.h"
 
-#include "game/level/PlayercontrolUI.h"
-#include "game/vehicles/CheckVehilcestatusnow.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneRuntime.h"
 #include "packages/carphysics/CarController.h"
 
 namespace game {
 
-carphysics::CarController* CarControlsInput::currentCar() {
-  CheckVehilcestatusnow* record = PlayercontrolUI::_CheckVehilceref.get();
-  return record && record->_Currentvehicle == Vehicletype::Car ? record->_MotrController : nullptr;
+template <class F>
+void CarControlsInput::toDrivenCars(F set) const {
+  for (carphysics::CarController* car : object().runtime().findComponents<carphysics::CarController>())
+    if (car->enabled()) set(*car);
 }
 
 void CarControlsInput::CarAccel(float amount) {
-  if (auto* car = currentCar()) car->gasInput = amount;
+  toDrivenCars([&](carphysics::CarController& car) { car.gasInput = amount; });
 }
 
 void CarControlsInput::CarBrake(float amount) {
-  if (auto* car = currentCar()) car->brakeInput = amount;
+  toDrivenCars([&](carphysics::CarController& car) { car.brakeInput = amount; });
 }
 
 void CarControlsInput::CarSteer(float amount) {
-  if (auto* car = currentCar()) car->steerInput = amount;
+  toDrivenCars([&](carphysics::CarController& car) { car.steerInput = amount; });
 }
 
 void CarControlsInput::CarHandBrake(bool held) {
-  if (auto* car = currentCar()) car->handbrakeInput = held ? 1.f : 0.f;
+  toDrivenCars([&](carphysics::CarController& car) { car.handbrakeInput = held ? 1.f : 0.f; });
 }
 
 void CarControlsInput::CarBoost(bool held) {
-  if (auto* car = currentCar()) car->boostInput = held;
+  toDrivenCars([&](carphysics::CarController& car) { car.boostInput = held; });
 }
 
 }  // namespace game

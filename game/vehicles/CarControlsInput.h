@@ -9,8 +9,9 @@ class CarController;
 namespace game {
 
 // The car-controls canvas's pedals, steering, handbrake and boost: each operation writes
-// the matching input of the current vehicle's car controller (the record the level's
-// start point published), and does nothing while the current vehicle is no car.
+// the matching input of every enabled car controller in the scene (the car being driven;
+// a parked car's controller is disabled and ignores them). Called when a control changes,
+// never per step.
 class CarControlsInput : public engine::Component {
  public:
   void CarAccel(float amount);   // gas, 0..1
@@ -19,8 +20,9 @@ class CarControlsInput : public engine::Component {
   void CarHandBrake(bool held);
   void CarBoost(bool held);
 
-  // The car the controls drive now, or none.
-  static carphysics::CarController* currentCar();
+ private:
+  template <class F>
+  void toDrivenCars(F set) const;
 };
 
 }  // namespace game

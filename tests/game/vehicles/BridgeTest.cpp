@@ -13,7 +13,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RayBlocker.h"
-#include "game/level/PlayercontrolUI.h"
 #include "game/scenes/CarTemplate.h"
 #include "game/scenes/VehicleControls.h"
 #include "game/vehicles/Bikecontrolinputcontrol.h"
@@ -173,14 +172,16 @@ TEST_F(Bridges, TheBikeCanvasWorksTheBridgedBikeByFingerAndByKeyboard) {
   EXPECT_FALSE(bike.shift);
 }
 
-TEST_F(Bridges, TheCarCanvasDrivesTheCurrentCarAndNothingWhenTheVehicleIsABike) {
+TEST_F(Bridges, TheCarCanvasDrivesTheCarBeingDrivenAndNotAParkedOne) {
   makeFloor();
   const auto canvases = game::VehicleControls::build();
   auto made = engine.templates().create("Vehicles/Car1", {0.f, 0.5f, 0.f}, glm::quat(1.f, 0.f, 0.f, 0.f));
   ASSERT_TRUE(made.ok());
-  auto& record = *(*made)->get<game::CheckVehilcestatusnow>();
-  game::PlayercontrolUI::_CheckVehilceref = &record;
-  carphysics::CarController& car = *record._MotrController;
+  carphysics::CarController& car = *(*made)->get<game::CheckVehilcestatusnow>()->_MotrController;
+  auto parked = engine.templates().create("Vehicles/Car2", {8.f, 0.5f, 0.f}, glm::quat(1.f, 0.f, 0.f, 0.f));
+  ASSERT_TRUE(parked.ok());
+  carphysics::CarController& other = *(*parked)->get<carphysics::CarController>();
+  other.setEnabled(false);
   control(*canvases.car, "Accelerate").pointerDown();
   control(*canvases.car, "SteerRight").pointerDown();
   control(*canvases.car, "Handbrake").pointerDown();
@@ -192,11 +193,16 @@ TEST_F(Bridges, TheCarCanvasDrivesTheCurrentCarAndNothingWhenTheVehicleIsABike) 
   EXPECT_GT(car.forwardSpeedKmh(), 5.f) << "the finger drives it, turning on full lock";
   control(*canvases.car, "Accelerate").pointerUp();
   EXPECT_EQ(car.gasInput, 0.f);
+  EXPECT_EQ(other.gasInput, 0.f) << "the parked car heard nothing";
+  EXPECT_EQ(other.steerInput, 0.f);
+  EXPECT_LT(glm::length(other.transform().position() - glm::vec3(8.f, 0.f, 0.f)), 0.6f);
 
-  BikeControl& bike = spawn({}, {10.f, 0.45f, 0.f});
-  game::PlayercontrolUI::_CheckVehilceref = bike.object().get<game::CheckVehilcestatusnow>();
-  control(*canvases.car, "Brake").pointerDown();
-  EXPECT_EQ(car.brakeInput, 0.f) << "the current vehicle is a bike";
+  engine::input().holdAxis("Vertical", -1.f);
+  runFrames(1);
+  EXPECT_EQ(car.brakeInput, 1.f) << "the keyboard works the same pedals";
+  engine::input().releaseAxis("Vertical");
+  runFrames(1);
+  EXPECT_EQ(car.brakeInput, 0.f);
 }
 
 TEST_F(Bridges, ACanvasHandlerSwitchesTheCanvasPartsWithItsObject) {
