@@ -181,6 +181,22 @@ void cafe(Kit& k) {
   k.headlamp({0.f, 0.5f, 0.1f}, 0.22f);
 }
 
+// The extra parts of a bike's look, on any style.
+void extras(Kit& k) {
+  const float wb = k.f.wheelBase;
+  if (k.c.has(LookExtra::screen))
+    k.steered("TallScreen", Primitive::Box, {0.f, 0.95f, -0.02f}, {0.42f, 0.4f, 0.02f}, glass(), {-15.f, 0.f, 0.f});
+  if (k.c.has(LookExtra::bags))
+    for (float side : {-1.f, 1.f})
+      k.part("Bag", Primitive::Box, {side * 0.3f, 0.3f, -wb + 0.05f}, {0.18f, 0.3f, 0.4f}, k.accent());
+  if (k.c.has(LookExtra::wing))
+    for (float side : {-1.f, 1.f})
+      k.part("Winglet", Primitive::Box, {side * 0.3f, 0.45f, 0.55f}, {0.14f, 0.03f, 0.18f}, k.accent(), {0.f, 0.f, side * 12.f});
+  if (k.c.has(LookExtra::sidePipes))
+    for (float side : {-1.f, 1.f})
+      k.part("HighPipe", Primitive::Cylinder, {side * 0.17f, 0.42f, -0.45f}, {0.08f, 0.5f, 0.08f}, chrome(), {70.f, 0.f, 0.f});
+}
+
 }  // namespace
 
 float BikeBodies::wheelBase(BikeStyle style) {
@@ -222,6 +238,7 @@ void BikeBodies::build(const Frame& frame, BikeStyle style, const VehicleColours
     case BikeStyle::tourer: tourer(k); break;
     case BikeStyle::cafe: cafe(k); break;
   }
+  extras(k);
   leftGrip = k.leftGrip;
   rightGrip = k.rightGrip;
 }

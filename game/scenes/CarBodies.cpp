@@ -270,6 +270,35 @@ void formula(Kit& k) {
   lamps(k, 0.2f, 0.45f, 0.12f);
 }
 
+// The extra parts of a car's look, on any style.
+void extras(Kit& k) {
+  const CarPlan& p = k.plan;
+  const VehicleColours& c = k.colours;
+  const float half = p.length / 2;
+  const float top = p.roof;
+  if (c.has(LookExtra::wing)) rearWing(k, top + 0.18f, p.width * 0.95f, -half + 0.35f);
+  if (c.has(LookExtra::scoop)) k.slab("BonnetScoop", p.belt, p.belt + 0.2f, p.cabinFront + 0.1f, p.cabinFront + 0.8f, 0.5f, trim());
+  if (c.has(LookExtra::roofLamps)) {
+    k.slab("LampBar", top, top + 0.06f, p.cabinFront - p.screen - 0.25f, p.cabinFront - p.screen - 0.1f, p.width * 0.8f, trim());
+    for (float x : {-0.45f, -0.15f, 0.15f, 0.45f})
+      shape(k.body, "RoofLamp", Primitive::Sphere, {x * p.width / 1.8f, k.y(top + 0.14f), p.cabinFront - p.screen - 0.12f},
+            vec3(0.18f, 0.18f, 0.08f), lamp({1.f, 0.85f, 0.3f, 1.f}, 0.9f));
+  }
+  if (c.has(LookExtra::bullbar)) {
+    for (float side : {-1.f, 1.f})
+      k.slab("BullbarPost", p.bottom, p.belt + 0.1f, half + 0.08f, half + 0.16f, 0.08f, chrome(), side * p.width * 0.3f);
+    k.slab("Bullbar", p.belt, p.belt + 0.1f, half + 0.08f, half + 0.16f, p.width * 0.72f, chrome());
+  }
+  if (c.has(LookExtra::stacks))
+    for (float side : {-1.f, 1.f})
+      shape(k.body, "Stack", Primitive::Cylinder, {side * p.width * 0.42f, k.y(top + 0.2f), p.cabinBack - 0.12f},
+            {0.16f, top, 0.16f}, chrome());
+  if (c.has(LookExtra::sidePipes))
+    for (float side : {-1.f, 1.f})
+      shape(k.body, "SidePipe", Primitive::Cylinder, {side * (p.width / 2 + 0.06f), k.y(p.bottom + 0.08f), -0.2f},
+            {0.12f, p.wheelBase * 0.55f, 0.12f}, chrome(), {90.f, 0.f, 0.f});
+}
+
 }  // namespace
 
 namespace {
@@ -331,6 +360,7 @@ void CarBodies::build(SceneObject& body, CarStyle style, const VehicleColours& c
     case CarStyle::formula: formula(k); break;
     case CarStyle::classic: classic(k); break;
   }
+  extras(k);
   tailLamps = k.tail;
 }
 

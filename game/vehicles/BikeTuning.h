@@ -20,7 +20,7 @@ namespace game {
 //                   (engine/audio/SoundLibrary.h)
 //   "WheelSetting": {"Radius", "Weight", "Distance"}
 //   "Look":         {"style": a BikeStyle name, "paint", "accent", "rims": "#RRGGBB",
-//                   "stripes"}: the shape and colours of the template (BikeTemplate.h)
+//                   "stripes", "extras"}: the shape and colours of the template (BikeTemplate.h)
 // The scene wiring (transforms of the body, handlebar, rider, camera points) is the
 // template's, not the file's. Each problem is reported naming the file and the field
 // ("Bike1.json: BikeSetting.gears: not a list of numbers") and costs only that field;

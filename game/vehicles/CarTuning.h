@@ -24,7 +24,8 @@ namespace game {
 //                "targetPosition", "forwardGrip", "sidewaysGrip", "rearGrip"}
 //   "Damage":   {"minImpactSpeed", "dentRadius", "dentPerSpeed", "maxDent", "topSpeedLoss",
 //                "minTopSpeedShare"}
-//   "Look":     {"style": a CarStyle name, "paint", "accent", "rims": "#RRGGBB", "stripes"}
+//   "Look":     {"style": a CarStyle name, "paint", "accent", "rims": "#RRGGBB", "stripes",
+//                "extras": [LookExtra names]}
 // Each problem is reported naming the file and the field and costs only that field;
 // values the drive model divides by or that would make no sense (a radius, mass or top
 // speed not above 0, shares outside 0..1, a torque curve whose rpm do not rise) are

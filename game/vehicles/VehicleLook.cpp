@@ -1,6 +1,7 @@
 #include "game/vehicles/VehicleLook.h"
 
 #include <string>
+#include <vector>
 
 #include "game/common/ContentFields.h"
 
@@ -40,6 +41,14 @@ void VehicleColours::read(ContentFields& f) {
   readColour(f, "accent", accent);
   readColour(f, "rims", rims);
   f.read("stripes", stripes);
+  std::vector<std::string> names;
+  if (!f.read("extras", names)) return;
+  for (const std::string& name : names) {
+    if (auto e = enumFromName<LookExtra>(name))
+      extras |= 1u << unsigned(*e);
+    else
+      f.error("extras", "\"" + name + "\" is not an extra part");
+  }
 }
 
 }  // namespace game

@@ -26,15 +26,27 @@ struct EnumNames<BikeStyle> {
                                                          "scooter", "tourer", "cafe",  "supermoto"};
 };
 
-// A vehicle's colours, from its content file's "Look" object: the body colour, an accent
-// for stripes and trim, and the rims; written "#RRGGBB" (sRGB).
+// Parts a vehicle may add to its style's outline, so two of one style still look apart.
+enum class LookExtra { wing, scoop, roofLamps, bullbar, stacks, sidePipes, screen, bags };
+
+template <>
+struct EnumNames<LookExtra> {
+  static constexpr std::array<std::string_view, 8> names{"wing",     "scoop",     "roofLamps", "bullbar",
+                                                         "stacks",   "sidePipes", "screen",    "bags"};
+};
+
+// A vehicle's colours and extra parts, from its content file's "Look" object: the body
+// colour, an accent for stripes and trim, the rims ("#RRGGBB", sRGB), and "extras", a
+// list of LookExtra names.
 struct VehicleColours {
   glm::vec4 paint{0.9f, 0.22f, 0.21f, 1.f};
   glm::vec4 accent{0.95f, 0.95f, 0.95f, 1.f};
   glm::vec4 rims{0.75f, 0.76f, 0.8f, 1.f};
-  bool stripes = true;  // racing stripes in the accent colour
+  bool stripes = true;       // racing stripes in the accent colour
+  unsigned extras = 0;       // a bit for each LookExtra
 
-  // Reads "paint", "accent", "rims" and "stripes"; each bad one is reported and kept.
+  bool has(LookExtra e) const { return (extras >> unsigned(e)) & 1u; }
+  // Reads "paint", "accent", "rims", "stripes" and "extras"; each bad one is reported and kept.
   void read(ContentFields& fields);
 };
 

@@ -20,7 +20,7 @@ TEST(CarTuningFile, ValuesAreReadOverTheDefaults) {
     "Brakes": {"brakeTorque": 2000, "frontShare": 0.7},
     "Wheels": {"radius": 0.3, "sidewaysGrip": 1.2},
     "Damage": {"minImpactSpeed": 3},
-    "Look": {"style": "buggy", "paint": "#FF8A1F", "accent": "#14213d", "stripes": false}
+    "Look": {"style": "buggy", "paint": "#FF8A1F", "accent": "#14213d", "stripes": false, "extras": ["wing", "bullbar"]}
   })", "Test.json");
   EXPECT_TRUE(log.lines().empty()) << log.all();
   EXPECT_EQ(t.mass, 900.f);
@@ -37,6 +37,9 @@ TEST(CarTuningFile, ValuesAreReadOverTheDefaults) {
   EXPECT_NEAR(t.colours.paint.r, 1.f, 1e-6f);
   EXPECT_NEAR(t.colours.accent.b, float(0x3d) / 255.f, 1e-6f) << "hex digits in either case";
   EXPECT_FALSE(t.colours.stripes);
+  EXPECT_TRUE(t.colours.has(game::LookExtra::wing));
+  EXPECT_TRUE(t.colours.has(game::LookExtra::bullbar));
+  EXPECT_FALSE(t.colours.has(game::LookExtra::scoop));
 }
 
 TEST(CarTuningFile, EachBadValueIsReportedAndKeepsItsDefault) {
@@ -56,6 +59,7 @@ TEST(CarTuningFile, EachBadValueIsReportedAndKeepsItsDefault) {
       {R"({"Wheels": {"radius": 0}})", "Wheels.radius: must be above 0"},
       {R"({"Look": {"style": "spaceship"}})", "Look.style"},
       {R"({"Look": {"paint": "red"}})", "is not a colour"},
+      {R"({"Look": {"extras": ["wing", "rocket"]}})", "\"rocket\" is not an extra part"},
       {R"({"Wheels": {"raduis": 0.3}})", "raduis"},
       {R"([1, 2])", "Test.json"},
   };
