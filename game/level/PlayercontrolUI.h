@@ -15,8 +15,6 @@ class PlayercontrolUI : public engine::Component {
   static inline engine::Ref<PlayercontrolUI> Obj;
   // The record of the vehicle made at the start point shown last; empty once it is gone.
   static inline engine::Ref<CheckVehilcestatusnow> _CheckVehilceref;
-
-  void onCreated() override { Obj = this; }
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/scenes/VehicleControls.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/input/Operation.h"
@@ -8,9 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RayBlocker.h"
-#include "engine/ui/RectLayout.h"
-#include "engine/ui/TextLabel.h"
-#include "engine/ui/UiImage.h"
+#include "engine/ui/RoundedBox.h"
+#include "game/common/Look.h"
+#include "game/common/UiKit.h"
 #include "game/vehicles/Bikecontrolinputcontrol.h"
 #include "game/vehicles/Canvashandler.h"
 #include "game/vehicles/CarControlsInput.h"
@@ -24,38 +25,35 @@ namespace {
 using engine::OperationArg;
 using engine::SceneObject;
 
-constexpr glm::vec4 kPedal{1.f, 0.54f, 0.12f, 0.6f};   // orange
-constexpr glm::vec4 kBrake{0.9f, 0.22f, 0.21f, 0.6f};  // red
-constexpr glm::vec4 kSteer{1.f, 1.f, 1.f, 0.6f};
-constexpr glm::vec4 kExtra{0.15f, 0.78f, 0.85f, 0.6f};  // cyan
+const glm::vec4 kPedal = look::rgb(0xFF8A1F, 0.6f);
+const glm::vec4 kBrake = look::rgb(0xE53935, 0.6f);
+const glm::vec4 kSteer = look::rgb(0xFFFFFF, 0.6f);
+const glm::vec4 kExtra = look::rgb(0x27C6DA, 0.6f);
 
 SceneObject& canvas(const char* name, SceneObject* parent) {
-  SceneObject& o = SceneObject::create(name, parent);
+  SceneObject& o = ui::screen(name, 1, parent);
   auto& handler = o.add<Canvashandler>();
-  handler.Thiscanvas = &o.add<engine::Canvas>();
-  handler.Thiscanvasscaler = &o.add<engine::CanvasScaler>();
-  handler.Thisgraphicraycaster = &o.add<engine::RayBlocker>();
+  handler.Thiscanvas = o.get<engine::Canvas>();
+  handler.Thiscanvasscaler = o.get<engine::CanvasScaler>();
+  handler.Thisgraphicraycaster = o.get<engine::RayBlocker>();
   return o;
 }
 
-// A control held down: the operation gets `down` when a finger comes down and `up` when it lifts.
+// A control held down: the operation gets `down` when a finger comes down and `up` when
+// it lifts. `at` is from the bottom corner on the control's side (x < 0: the right one).
 template <class C, class P>
-void control(SceneObject& canvasObject, const char* name, const char* label, glm::vec2 at, glm::vec2 size, glm::vec4 colour,
-             const std::string& operation, C* target, void (C::*fn)(P), OperationArg down, OperationArg up) {
-  SceneObject& o = SceneObject::create(name, &canvasObject);
-  engine::RectLayout::on(o).place({.anchorMin = {at.x < 0 ? 1.f : 0.f, 0.f},
-                                   .anchorMax = {at.x < 0 ? 1.f : 0.f, 0.f},
-                                   .position = at,
-                                   .size = size});
-  o.add<engine::UiImage>().color = colour;
-  SceneObject& text = SceneObject::create("Text", &o);
-  engine::RectLayout::on(text).place({.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
-  auto& l = text.add<engine::TextLabel>();
-  l.setText(label);
-  l.fontSize = 26.f;
-  l.alignment = engine::TextAlignment::MiddleCenter;
-  l.raycastTarget = false;
+void control(SceneObject& screen, const char* name, const char* label, Icon icon, glm::vec2 at, glm::vec2 size,
+             glm::vec4 colour, const std::string& operation, C* target, void (C::*fn)(P), OperationArg down,
+             OperationArg up) {
+  const float side = at.x < 0 ? 1.f : 0.f;
+  SceneObject& o = ui::box(screen, name, {.anchorMin = {side, 0.f}, .anchorMax = {side, 0.f}, .position = at, .size = size});
+  auto& shape = ui::shape(o, "Shape", ui::kFill, colour, std::min(size.x, size.y) * 0.3f);
+  if (icon != Icon::None)
+    ui::icon(o, icon, {.anchorMin = {0.25f, 0.25f}, .anchorMax = {0.75f, 0.75f}, .size = {0.f, 0.f}});
+  else
+    ui::text(o, "Text", label, ui::kFill, look::kButtonTextSize, engine::TextAlignment::MiddleCenter, look::kWhite);
   auto& button = o.add<engine::Button>();
+  button.setTargetGraphic(&shape);
   button.onPointerDown(engine::makeOperation(operation, target, fn), std::move(down));
   button.onPointerUp(engine::makeOperation(operation, target, fn), std::move(up));
 }
@@ -66,18 +64,18 @@ VehicleControls::Canvases VehicleControls::build(SceneObject* parent) {
   // Places are from the bottom corner on the control's side: positive x from the left.
   const glm::vec2 left{110, 110}, right{250, 110}, accel{-110, 130}, brake{-260, 100}, handbrake{-260, 260},
       boost{-110, 290};
-  const glm::vec2 small{120, 120}, big{140, 180};
+  const glm::vec2 small{120, 120}, big{140, 180};  // a finger is look::kRoundButtonSize (96) wide
 
   SceneObject& bikeObject = canvas("BikeControls", parent);
   auto& bike = bikeObject.add<Bikecontrolinputcontrol>();
   const std::string b = "Bikecontrolinputcontrol.";
   using B = Bikecontrolinputcontrol;
-  control(bikeObject, "SteerLeft", "<", left, small, kSteer, b + "BikeSteer", &bike, &B::BikeSteer, -1.f, 0.f);
-  control(bikeObject, "SteerRight", ">", right, small, kSteer, b + "BikeSteer", &bike, &B::BikeSteer, 1.f, 0.f);
-  control(bikeObject, "Accelerate", "GO", accel, big, kPedal, b + "BikeAccelForward", &bike, &B::BikeAccelForward, 1.f, 0.f);
-  control(bikeObject, "Brake", "BRAKE", brake, small, kBrake, b + "BikeAccelBack", &bike, &B::BikeAccelBack, -1.f, 0.f);
-  control(bikeObject, "Handbrake", "HAND", handbrake, small, kExtra, b + "BikeHandBrake", &bike, &B::BikeHandBrake, true, false);
-  control(bikeObject, "Boost", "BOOST", boost, small, kExtra, b + "BikeShift", &bike, &B::BikeShift, true, false);
+  control(bikeObject, "SteerLeft", "", Icon::ArrowLeft, left, small, kSteer, b + "BikeSteer", &bike, &B::BikeSteer, -1.f, 0.f);
+  control(bikeObject, "SteerRight", "", Icon::ArrowRight, right, small, kSteer, b + "BikeSteer", &bike, &B::BikeSteer, 1.f, 0.f);
+  control(bikeObject, "Accelerate", "GO", Icon::None, accel, big, kPedal, b + "BikeAccelForward", &bike, &B::BikeAccelForward, 1.f, 0.f);
+  control(bikeObject, "Brake", "BRAKE", Icon::None, brake, small, kBrake, b + "BikeAccelBack", &bike, &B::BikeAccelBack, -1.f, 0.f);
+  control(bikeObject, "Handbrake", "HAND", Icon::None, handbrake, small, kExtra, b + "BikeHandBrake", &bike, &B::BikeHandBrake, true, false);
+  control(bikeObject, "Boost", "BOOST", Icon::None, boost, small, kExtra, b + "BikeShift", &bike, &B::BikeShift, true, false);
   auto& bikeKeys = bikeObject.add<ControlKeys>();
   engine::Ref<B> bikeRef(&bike);
   bikeKeys.forward = [bikeRef](float v) { if (B* t = bikeRef.get()) t->BikeAccelForward(v); };
@@ -91,12 +89,12 @@ VehicleControls::Canvases VehicleControls::build(SceneObject* parent) {
   auto& car = carObject.add<CarControlsInput>();
   const std::string c = "CarControlsInput.";
   using C = CarControlsInput;
-  control(carObject, "SteerLeft", "<", left, small, kSteer, c + "CarSteer", &car, &C::CarSteer, -1.f, 0.f);
-  control(carObject, "SteerRight", ">", right, small, kSteer, c + "CarSteer", &car, &C::CarSteer, 1.f, 0.f);
-  control(carObject, "Accelerate", "GO", accel, big, kPedal, c + "CarAccel", &car, &C::CarAccel, 1.f, 0.f);
-  control(carObject, "Brake", "BRAKE", brake, small, kBrake, c + "CarBrake", &car, &C::CarBrake, 1.f, 0.f);
-  control(carObject, "Handbrake", "HAND", handbrake, small, kExtra, c + "CarHandBrake", &car, &C::CarHandBrake, true, false);
-  control(carObject, "Boost", "BOOST", boost, small, kExtra, c + "CarBoost", &car, &C::CarBoost, true, false);
+  control(carObject, "SteerLeft", "", Icon::ArrowLeft, left, small, kSteer, c + "CarSteer", &car, &C::CarSteer, -1.f, 0.f);
+  control(carObject, "SteerRight", "", Icon::ArrowRight, right, small, kSteer, c + "CarSteer", &car, &C::CarSteer, 1.f, 0.f);
+  control(carObject, "Accelerate", "GO", Icon::None, accel, big, kPedal, c + "CarAccel", &car, &C::CarAccel, 1.f, 0.f);
+  control(carObject, "Brake", "BRAKE", Icon::None, brake, small, kBrake, c + "CarBrake", &car, &C::CarBrake, 1.f, 0.f);
+  control(carObject, "Handbrake", "HAND", Icon::None, handbrake, small, kExtra, c + "CarHandBrake", &car, &C::CarHandBrake, true, false);
+  control(carObject, "Boost", "BOOST", Icon::None, boost, small, kExtra, c + "CarBoost", &car, &C::CarBoost, true, false);
   auto& carKeys = carObject.add<ControlKeys>();
   engine::Ref<C> carRef(&car);
   carKeys.forward = [carRef](float v) { if (C* t = carRef.get()) t->CarAccel(v); };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Euler.h"
+#include "engine/core/EventNames.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -215,6 +216,11 @@ TEST_F(Bridges, ACanvasHandlerSwitchesTheCanvasPartsWithItsObject) {
   o.show();
   EXPECT_TRUE(o.get<engine::Canvas>()->enabled());
   EXPECT_TRUE(o.get<engine::RayBlocker>()->enabled());
+  // The canvases are HUD panels: the event log says when each came and went.
+  const auto hidden = eventsNamed(engine::ev::PageHidden);
+  ASSERT_FALSE(hidden.empty());
+  EXPECT_EQ(hidden.back().text("page"), "Bikecontrolinputcontrol");
+  EXPECT_EQ(eventsNamed(engine::ev::PageShown).back().text("page"), "Bikecontrolinputcontrol");
 }
 
 TEST_F(Bridges, CheckBikeClearsTheRollAndFreezesItEveryStep) {
