@@ -39,12 +39,10 @@ SceneObject& canvas(const char* name, SceneObject* parent) {
   return o;
 }
 
-// A control held down: the operation gets `down` when a finger comes down and `up` when
+// A control held down: its operation gets `down` when a finger comes down and `up` when
 // it lifts. `at` is from the bottom corner on the control's side (x < 0: the right one).
-template <class C, class P>
 void control(SceneObject& screen, const char* name, const char* label, Icon icon, glm::vec2 at, glm::vec2 size,
-             glm::vec4 colour, const std::string& operation, C* target, void (C::*fn)(P), OperationArg down,
-             OperationArg up) {
+             glm::vec4 colour, const engine::Operation& op, OperationArg down, OperationArg up) {
   const float side = at.x < 0 ? 1.f : 0.f;
   SceneObject& o = ui::box(screen, name, {.anchorMin = {side, 0.f}, .anchorMax = {side, 0.f}, .position = at, .size = size});
   auto& shape = ui::shape(o, "Shape", ui::kFill, colour, std::min(size.x, size.y) * 0.3f);
@@ -54,54 +52,51 @@ void control(SceneObject& screen, const char* name, const char* label, Icon icon
     ui::text(o, "Text", label, ui::kFill, look::kButtonTextSize, engine::TextAlignment::MiddleCenter, look::kWhite);
   auto& button = o.add<engine::Button>();
   button.setTargetGraphic(&shape);
-  button.onPointerDown(engine::makeOperation(operation, target, fn), std::move(down));
-  button.onPointerUp(engine::makeOperation(operation, target, fn), std::move(up));
+  button.onPointerDown(op, std::move(down));
+  button.onPointerUp(op, std::move(up));
+}
+
+// The controls of one canvas, by the operations they run; the keyboard and gamepad run
+// the same ones. `backPressed` is what the back pedal passes while held.
+struct ControlOps {
+  engine::Operation steer, forward, back, handbrake, boost;
+  float backPressed;
+};
+
+void layout(SceneObject& screen, const ControlOps& ops) {
+  // Places are from the bottom corner on the control's side: positive x from the left.
+  const glm::vec2 small{120, 120}, big{140, 180};  // a finger is look::kRoundButtonSize (96) wide
+  control(screen, "SteerLeft", "", Icon::ArrowLeft, {110, 110}, small, kSteer, ops.steer, -1.f, 0.f);
+  control(screen, "SteerRight", "", Icon::ArrowRight, {250, 110}, small, kSteer, ops.steer, 1.f, 0.f);
+  control(screen, "Accelerate", "GO", Icon::None, {-110, 130}, big, kPedal, ops.forward, 1.f, 0.f);
+  control(screen, "Brake", "BRAKE", Icon::None, {-260, 100}, small, kBrake, ops.back, ops.backPressed, 0.f);
+  control(screen, "Handbrake", "HAND", Icon::None, {-260, 260}, small, kExtra, ops.handbrake, true, false);
+  control(screen, "Boost", "BOOST", Icon::None, {-110, 290}, small, kExtra, ops.boost, true, false);
+  auto& keys = screen.add<ControlKeys>();
+  keys.forward = ops.forward;
+  keys.back = ops.back;
+  keys.steer = ops.steer;
+  keys.handbrake = ops.handbrake;
+  keys.boost = ops.boost;
+  keys.backSign = ops.backPressed;
 }
 
 }  // namespace
 
 VehicleControls::Canvases VehicleControls::build(SceneObject* parent) {
-  // Places are from the bottom corner on the control's side: positive x from the left.
-  const glm::vec2 left{110, 110}, right{250, 110}, accel{-110, 130}, brake{-260, 100}, handbrake{-260, 260},
-      boost{-110, 290};
-  const glm::vec2 small{120, 120}, big{140, 180};  // a finger is look::kRoundButtonSize (96) wide
-
   SceneObject& bikeObject = canvas("BikeControls", parent);
-  auto& bike = bikeObject.add<Bikecontrolinputcontrol>();
-  const std::string b = "Bikecontrolinputcontrol.";
+  auto* bike = &bikeObject.add<Bikecontrolinputcontrol>();
   using B = Bikecontrolinputcontrol;
-  control(bikeObject, "SteerLeft", "", Icon::ArrowLeft, left, small, kSteer, b + "BikeSteer", &bike, &B::BikeSteer, -1.f, 0.f);
-  control(bikeObject, "SteerRight", "", Icon::ArrowRight, right, small, kSteer, b + "BikeSteer", &bike, &B::BikeSteer, 1.f, 0.f);
-  control(bikeObject, "Accelerate", "GO", Icon::None, accel, big, kPedal, b + "BikeAccelForward", &bike, &B::BikeAccelForward, 1.f, 0.f);
-  control(bikeObject, "Brake", "BRAKE", Icon::None, brake, small, kBrake, b + "BikeAccelBack", &bike, &B::BikeAccelBack, -1.f, 0.f);
-  control(bikeObject, "Handbrake", "HAND", Icon::None, handbrake, small, kExtra, b + "BikeHandBrake", &bike, &B::BikeHandBrake, true, false);
-  control(bikeObject, "Boost", "BOOST", Icon::None, boost, small, kExtra, b + "BikeShift", &bike, &B::BikeShift, true, false);
-  auto& bikeKeys = bikeObject.add<ControlKeys>();
-  engine::Ref<B> bikeRef(&bike);
-  bikeKeys.forward = [bikeRef](float v) { if (B* t = bikeRef.get()) t->BikeAccelForward(v); };
-  bikeKeys.back = [bikeRef](float v) { if (B* t = bikeRef.get()) t->BikeAccelBack(-v); };
-  bikeKeys.steer = [bikeRef](float v) { if (B* t = bikeRef.get()) t->BikeSteer(v); };
-  bikeKeys.handbrake = [bikeRef](bool on) { if (B* t = bikeRef.get()) t->BikeHandBrake(on); };
-  bikeKeys.boost = [bikeRef](bool on) { if (B* t = bikeRef.get()) t->BikeShift(on); };
+  layout(bikeObject, {STUNT_OPERATION(bike, B, BikeSteer), STUNT_OPERATION(bike, B, BikeAccelForward),
+                      STUNT_OPERATION(bike, B, BikeAccelBack), STUNT_OPERATION(bike, B, BikeHandBrake),
+                      STUNT_OPERATION(bike, B, BikeShift), -1.f});
 
   SceneObject& carObject = canvas("CarControls", parent);
   carObject.add<Motrvehilceinputcontrol>();
-  auto& car = carObject.add<CarControlsInput>();
-  const std::string c = "CarControlsInput.";
+  auto* car = &carObject.add<CarControlsInput>();
   using C = CarControlsInput;
-  control(carObject, "SteerLeft", "", Icon::ArrowLeft, left, small, kSteer, c + "CarSteer", &car, &C::CarSteer, -1.f, 0.f);
-  control(carObject, "SteerRight", "", Icon::ArrowRight, right, small, kSteer, c + "CarSteer", &car, &C::CarSteer, 1.f, 0.f);
-  control(carObject, "Accelerate", "GO", Icon::None, accel, big, kPedal, c + "CarAccel", &car, &C::CarAccel, 1.f, 0.f);
-  control(carObject, "Brake", "BRAKE", Icon::None, brake, small, kBrake, c + "CarBrake", &car, &C::CarBrake, 1.f, 0.f);
-  control(carObject, "Handbrake", "HAND", Icon::None, handbrake, small, kExtra, c + "CarHandBrake", &car, &C::CarHandBrake, true, false);
-  control(carObject, "Boost", "BOOST", Icon::None, boost, small, kExtra, c + "CarBoost", &car, &C::CarBoost, true, false);
-  auto& carKeys = carObject.add<ControlKeys>();
-  engine::Ref<C> carRef(&car);
-  carKeys.forward = [carRef](float v) { if (C* t = carRef.get()) t->CarAccel(v); };
-  carKeys.back = [carRef](float v) { if (C* t = carRef.get()) t->CarBrake(v); };
-  carKeys.steer = [carRef](float v) { if (C* t = carRef.get()) t->CarSteer(v); };
-  carKeys.handbrake = [carRef](bool on) { if (C* t = carRef.get()) t->CarHandBrake(on); };
-  carKeys.boost = [carRef](bool on) { if (C* t = carRef.get()) t->CarBoost(on); };
+  layout(carObject, {STUNT_OPERATION(car, C, CarSteer), STUNT_OPERATION(car, C, CarAccel), STUNT_OPERATION(car, C, CarBrake),
+                     STUNT_OPERATION(car, C, CarHandBrake), STUNT_OPERATION(car, C, CarBoost), 1.f});
   return {&bikeObject, &carObject};
 }
 

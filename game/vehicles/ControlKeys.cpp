@@ -8,11 +8,11 @@ namespace game {
 
 namespace {
 
-template <class T, class F>
-void ifChanged(T now, T& last, const F& call) {
+template <class T>
+void ifChanged(T now, T& last, const engine::Operation& op, engine::OperationArg arg) {
   if (now == last) return;
   last = now;
-  if (call) call(now);
+  if (op.call) op.call(arg);
 }
 
 }  // namespace
@@ -20,11 +20,14 @@ void ifChanged(T now, T& last, const F& call) {
 void ControlKeys::onFrame() {
   const engine::Input& in = engine::input();
   const float vertical = std::clamp(in.axis("Vertical"), -1.f, 1.f);
-  ifChanged(std::max(vertical, 0.f), forward_, forward);
-  ifChanged(std::max(-vertical, 0.f), back_, back);
-  ifChanged(std::clamp(in.axis("Horizontal"), -1.f, 1.f), steer_, steer);
-  ifChanged(in.button("Jump"), handbrake_, handbrake);
-  ifChanged(in.key(engine::Key::LeftShift) || in.key(engine::Key::RightShift), boost_, boost);
+  const float ahead = std::max(vertical, 0.f), behind = std::max(-vertical, 0.f);
+  const float turn = std::clamp(in.axis("Horizontal"), -1.f, 1.f);
+  const bool hand = in.button("Jump"), boosting = in.key(engine::Key::LeftShift) || in.key(engine::Key::RightShift);
+  ifChanged(ahead, forward_, forward, ahead);
+  ifChanged(behind, back_, back, behind * backSign);
+  ifChanged(turn, steer_, steer, turn);
+  ifChanged(hand, handbrake_, handbrake, hand);
+  ifChanged(boosting, boost_, boost, boosting);
 }
 
 }  // namespace game

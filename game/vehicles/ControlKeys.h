@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/input/Operation.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -9,15 +8,16 @@ namespace game {
 // Lets the keyboard and a gamepad work a vehicle's on-screen controls: each frame it
 // reads the driving axes ("Vertical" forward and back, "Horizontal" steering), the
 // button "Jump" (handbrake) and the shift keys (boost; the pad's X) and, when one has
-// changed, calls the same operation a finger on that control would. A control a finger
+// changed, runs the same operation a finger on that control would. A control a finger
 // holds is left alone while its key does not change.
 class ControlKeys : public engine::Component {
  public:
-  std::function<void(float)> forward;   // 0..1
-  std::function<void(float)> back;      // 0..1
-  std::function<void(float)> steer;     // -1..1
-  std::function<void(bool)> handbrake;
-  std::function<void(bool)> boost;
+  engine::Operation forward;    // given 0..1
+  engine::Operation back;       // given 0..1 times backSign
+  engine::Operation steer;      // given -1..1
+  engine::Operation handbrake;  // given true or false
+  engine::Operation boost;
+  float backSign = 1.f;  // -1 where the back pedal is negative when pressed (the bike's)
 
   void onFrame() override;
 
