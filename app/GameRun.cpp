@@ -159,8 +159,7 @@ int runGame(const RunOptions& o) {
   const int code = headless ? engine::runHeadless(engine, o.frameTime, limits)
                             : engine::runRealtime(engine, kTargetFps, limits,
                                                   [shown] { return shown && shown->lastPresentWaited(); });
-  // The scene goes while the event log is still open, so the pages' hidden events of the
-  // end of the run are in it.
+  // The scene leaves before the log closes, so the pages' last hidden events are in it.
   engine.runtime().destroyAll();
   return events.finish(code);
 }
