@@ -18,6 +18,7 @@
 #include "engine/ui/UiEvents.h"
 #include "game/scenes/GameScenes.h"
 #include "packages/tween/TweenSystem.h"
+#include "engine/core/EventNames.h"
 
 namespace app {
 namespace {
@@ -38,7 +39,7 @@ class EventOutput {
  public:
   explicit EventOutput(engine::Engine& engine) : engine_(engine) {
     sink_ = engine::Log::addSink([](engine::LogLevel level, std::string_view text) {
-      engine::emitEvent("log", {{"level", engine::logLevelName(level)}, {"text", text}});
+      engine::emitEvent(engine::ev::Log, {{"level", engine::logLevelName(level)}, {"text", text}});
     });
   }
   ~EventOutput() {

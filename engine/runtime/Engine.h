@@ -15,13 +15,16 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRuntime.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/store/SettingsStore.h"
 
 namespace engine {
 
 // The running game: clocks, the event log, randomness, the dispatcher, the scene model,
 // input and the device, and the modules that join the frame. One exists at a time; it
 // installs its parts as the current ones for the code that reaches them globally. It is
-// the modules' host: they reach its parts through ModuleHost, without the frame loop.
+// the modules' host: they reach its parts through ModuleHost, without the frame loop. When
+// no settings store is installed it installs one in memory (`defaultSettings()`), so code
+// that reads or writes settings works in tests and tools; the app installs the file's over it.
 //
 // One frame, in order:
 //   1 input (modules' onInput)      2 main-thread dispatcher
@@ -47,6 +50,8 @@ class Engine final : public ModuleHost {
   SceneRuntime& runtime() override { return runtime_; }
   SceneManager& scenes() { return scenes_; }
   TemplateLibrary& templates() { return templates_; }
+  // The store in memory installed at construction when no store was installed yet.
+  SettingsStore& defaultSettings() { return defaultSettings_; }
 
   // Loads the first scene now (build 0 unless told otherwise).
   bool start(int build = 0);
@@ -72,6 +77,7 @@ class Engine final : public ModuleHost {
   SceneRuntime runtime_;
   SceneManager scenes_{runtime_};
   TemplateLibrary templates_{runtime_};
+  SettingsStore defaultSettings_;
   std::vector<std::unique_ptr<EngineModule>> modules_;
   bool quit_ = false;
   int exitCode_ = 0;
