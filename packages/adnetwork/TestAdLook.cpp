@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RayBlocker.h"
+#include "engine/ui/RoundedBox.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 
@@ -28,8 +29,19 @@ engine::UiImage& box(engine::SceneObject& parent, std::string_view name, const e
   return image;
 }
 
+engine::RoundedBox& shape(engine::SceneObject& parent, std::string_view name,
+                          const engine::RectLayout::Placement& place, glm::vec4 color, float radius) {
+  auto& object = engine::SceneObject::create(std::string(name), &parent);
+  engine::RectLayout::on(object).place(place);
+  auto& rounded = object.add<engine::RoundedBox>();
+  rounded.color = color;
+  rounded.cornerRadius = radius;
+  return rounded;
+}
+
 engine::TextLabel& text(engine::SceneObject& parent, std::string_view name, const engine::RectLayout::Placement& place,
-                        std::string_view words, float size, glm::vec4 color, engine::TextAlignment alignment) {
+                        std::string_view words, float size, glm::vec4 color, bool bold,
+                        engine::TextAlignment alignment) {
   auto& object = engine::SceneObject::create(std::string(name), &parent);
   engine::RectLayout::on(object).place(place);
   auto& label = object.add<engine::TextLabel>();
@@ -37,6 +49,7 @@ engine::TextLabel& text(engine::SceneObject& parent, std::string_view name, cons
   label.fontSize = size;
   label.color = color;
   label.alignment = alignment;
+  label.bold = bold;
   label.raycastTarget = false;
   return label;
 }

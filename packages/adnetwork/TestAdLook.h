@@ -8,6 +8,7 @@
 
 namespace engine {
 class SceneObject;
+class RoundedBox;
 class TextLabel;
 class UiImage;
 }  // namespace engine
@@ -32,11 +33,14 @@ inline constexpr glm::vec4 kCloseDisc{0.08f, 0.13f, 0.24f, 0.9f};
 // A screen canvas over everything of the game (`sortOrder`), keeping its object across
 // scene loads, taking the presses meant for what is under it.
 engine::SceneObject& screenCanvas(std::string_view name, int sortOrder);
-// A coloured rectangle.
+// A coloured rectangle (one that can fill partly: a progress bar).
 engine::UiImage& box(engine::SceneObject& parent, std::string_view name, const engine::RectLayout::Placement& place,
                      glm::vec4 color);
+// A coloured rectangle with rounded corners (a pill or a disc with a large radius).
+engine::RoundedBox& shape(engine::SceneObject& parent, std::string_view name,
+                          const engine::RectLayout::Placement& place, glm::vec4 color, float radius);
 engine::TextLabel& text(engine::SceneObject& parent, std::string_view name, const engine::RectLayout::Placement& place,
-                        std::string_view words, float size, glm::vec4 color,
+                        std::string_view words, float size, glm::vec4 color, bool bold = false,
                         engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
 
 }  // namespace look

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/EventNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
@@ -14,6 +15,7 @@ namespace adnetwork {
 namespace {
 
 using Stage = AdState::Stage;
+namespace ev = engine::ev;
 
 std::string_view stageName(Stage stage) {
   switch (stage) {
@@ -103,7 +105,7 @@ std::optional<AdError> TestAdNetwork::loadOutcome(AdKind kind) {
 
 void TestAdNetwork::load(const std::shared_ptr<AdState>& ad) {
   if (ad->destroyed()) return;
-  note("ad.request", *ad, {{"unit", ad->unitId}});
+  note(ev::AdRequest, *ad, {{"unit", ad->unitId}});
   std::optional<AdError> outcome;
   const Stage stage = ad->stage;
   if (stage == Stage::Fresh || stage == Stage::Failed) {
@@ -118,12 +120,12 @@ void TestAdNetwork::load(const std::shared_ptr<AdState>& ad) {
     if (ad->destroyed()) return;
     if (!outcome) {
       ad->stage = Stage::Loaded;
-      note("ad.loaded", *ad);
+      note(ev::AdLoaded, *ad);
       ad->loaded.raise();
       return;
     }
     if (!keepsStage) ad->stage = Stage::Failed;
-    note("ad.failed", *ad, {{"stage", "load"}, {"code", int(outcome->code)}, {"message", outcome->message}});
+    note(ev::AdFailed, *ad, {{"stage", "load"}, {"code", int(outcome->code)}, {"message", outcome->message}});
     ad->failedToLoad.raise(*outcome);
   });
 }
@@ -131,7 +133,7 @@ void TestAdNetwork::load(const std::shared_ptr<AdState>& ad) {
 // ---- full-screen ads
 
 void TestAdNetwork::failShow(const std::shared_ptr<AdState>& ad, AdError error) {
-  note("ad.failed", *ad, {{"stage", "show"}, {"code", int(error.code)}, {"message", error.message}});
+  note(ev::AdFailed, *ad, {{"stage", "show"}, {"code", int(error.code)}, {"message", error.message}});
   worker_.schedule(0.0, [ad, error] {
     if (!ad->destroyed()) ad->failedToShow.raise(error);
   });
@@ -151,7 +153,7 @@ void TestAdNetwork::show(const std::shared_ptr<AdState>& ad) {
   ad->stage = Stage::Showing;
   onScreen_ = ad;
   rewardPending_ = false;
-  note("ad.show", *ad, {{"unit", ad->unitId}});
+  note(ev::AdShow, *ad, {{"unit", ad->unitId}});
   TestAdScreen::Content content{ad->kind, ad->unitId, behaviour_.videoSeconds};
   screen_ = &TestAdScreen::open(content, {[this] { closeScreen(); }, [this] { rewardEarned(); }});
   // The game is behind the ad: its time stands still until the ad closes.
@@ -163,7 +165,7 @@ void TestAdNetwork::show(const std::shared_ptr<AdState>& ad) {
 
 void TestAdNetwork::raiseReward(const std::shared_ptr<AdState>& ad) {
   const Reward reward;
-  note("ad.reward", *ad, {{"type", reward.type}, {"amount", reward.amount}});
+  note(ev::AdReward, *ad, {{"type", reward.type}, {"amount", reward.amount}});
   worker_.schedule(0.0, [ad, reward] {
     if (!ad->destroyed()) ad->earnedReward.raise(reward);
   });
@@ -180,13 +182,14 @@ void TestAdNetwork::rewardEarned() {
 void TestAdNetwork::closeScreen() {
   if (!onScreen_) return;
   const std::shared_ptr<AdState> ad = std::exchange(onScreen_, nullptr);
+  const bool paysNow = rewardPending_;
   takeDown(*ad);
   ad->stage = Stage::Used;
-  note("ad.closed", *ad);
+  note(ev::AdClosed, *ad);
   worker_.schedule(0.0, [ad] {
     if (!ad->destroyed()) ad->closed.raise();
   });
-  if (std::exchange(rewardPending_, false)) raiseReward(ad);
+  if (paysNow) raiseReward(ad);
 }
 
 void TestAdNetwork::takeDown(AdState& ad) {
@@ -227,21 +230,21 @@ void TestAdNetwork::showBanner(const std::shared_ptr<AdState>& banner, AdPositio
   }
   bannerBar_->object().show();
   banner->bannerShown = true;
-  note("ad.show", *banner, {{"unit", banner->unitId}});
+  note(ev::AdShow, *banner, {{"unit", banner->unitId}});
 }
 
 void TestAdNetwork::hideBanner(AdState& banner) {
   if (!banner.bannerShown) return;
   banner.bannerShown = false;
   if (banner_.get() == &banner && bannerBar_) bannerBar_->object().hide();
-  note("ad.hide", banner);
+  note(ev::AdHide, banner);
 }
 
 void TestAdNetwork::bannerPressed() {
   if (!banner_) return;
   // The advertiser's page opens over the game, and the player comes straight back.
   const std::shared_ptr<AdState> banner = banner_;
-  note("ad.closed", *banner, {{"after", "press"}});
+  note(ev::AdClosed, *banner, {{"after", "press"}});
   worker_.schedule(0.0, [banner] {
     if (banner->destroyed()) return;
     banner->opening.raise();

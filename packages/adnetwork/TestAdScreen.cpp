@@ -6,6 +6,7 @@
 #include "engine/input/Operation.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RoundedBox.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "packages/adnetwork/TestAdLook.h"
@@ -36,25 +37,28 @@ void TestAdScreen::build() {
   const bool rewarded = content_.kind == AdKind::Rewarded;
   auto& root = object();
   look::box(root, "Backdrop", {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .size = {0.f, 0.f}}, look::kBackdrop);
-  auto& card = look::box(root, "Card", {.size = {760.f, 480.f}}, look::kCard).object();
+  auto& card = look::shape(root, "Card", {.size = {760.f, 480.f}}, look::kCard, 24.f).object();
 
-  auto& badge = look::box(card, "Badge", atCorner({0.f, 1.f}, {24.f, -24.f}, {132.f, 40.f}), look::kBadge).object();
-  look::text(badge, "BadgeText", {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .size = {0.f, 0.f}}, "Test Ad", 24.f,
-             look::kInk);
+  auto& badge = look::shape(card, "Badge", atCorner({0.f, 1.f}, {24.f, -24.f}, {132.f, 40.f}), look::kBadge, 20.f);
+  badge.raycastTarget = false;
+  look::text(badge.object(), "BadgeText", {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .size = {0.f, 0.f}},
+             "Test Ad", 24.f, look::kInk, true);
 
-  look::text(card, "Title", {.position = {0.f, 150.f}, .size = {600.f, 50.f}},
-             rewarded ? "Rewarded video test ad" : "Interstitial test ad", 36.f, look::kInk);
+  look::text(card, "Title", {.position = {0.f, 150.f}, .size = {560.f, 50.f}},
+             rewarded ? "Rewarded video test ad" : "Interstitial test ad", 36.f, look::kInk, true);
 
-  auto& art = look::box(card, "Art", {.position = {0.f, 10.f}, .size = {680.f, 190.f}},
-                        rewarded ? look::kRewardedArt : look::kInterstitialArt)
-                  .object();
-  look::text(art, "Headline", {.position = {0.f, 26.f}, .size = {640.f, 60.f}}, "This is a test ad", 48.f, look::kCard);
-  look::text(art, "Line", {.position = {0.f, -40.f}, .size = {640.f, 40.f}},
-             rewarded ? "Watch to the end to earn the reward" : "Real ads appear here between rounds", 24.f, look::kCard);
+  auto& art = look::shape(card, "Art", {.position = {0.f, 10.f}, .size = {680.f, 190.f}},
+                          rewarded ? look::kRewardedArt : look::kInterstitialArt, 16.f);
+  art.raycastTarget = false;
+  look::text(art.object(), "Headline", {.position = {0.f, 26.f}, .size = {640.f, 60.f}}, "This is a test ad", 48.f,
+             look::kCard, true);
+  look::text(art.object(), "Line", {.position = {0.f, -40.f}, .size = {640.f, 40.f}},
+             rewarded ? "Watch to the end to earn the reward" : "Real ads appear here between rounds", 24.f,
+             look::kCard);
 
   if (rewarded) {
     countdown_ = &look::text(card, "Countdown", {.position = {0.f, -118.f}, .size = {640.f, 36.f}}, "", 26.f, look::kInk);
-    look::box(card, "Track", {.position = {0.f, -156.f}, .size = {600.f, 14.f}}, look::kTrack);
+    look::shape(card, "Track", {.position = {0.f, -156.f}, .size = {600.f, 14.f}}, look::kTrack, 7.f);
     progress_ = &look::box(card, "Progress", {.position = {0.f, -156.f}, .size = {600.f, 14.f}}, look::kProgress);
     progress_->fillMethod = engine::FillMethod::Horizontal;
     progress_->fillOrigin = engine::FillOrigin::Left;
@@ -66,8 +70,9 @@ void TestAdScreen::build() {
   look::text(card, "Unit", {.position = {0.f, -208.f}, .size = {700.f, 28.f}}, "Ad unit: " + content_.unitId, 18.f,
              look::kQuietInk);
 
-  auto& close = look::box(card, "CloseButton", atCorner({1.f, 1.f}, {-20.f, -20.f}, {56.f, 56.f}), look::kCloseDisc);
-  look::text(close.object(), "CloseText", {.position = {0.f, 2.f}, .size = {56.f, 56.f}}, "\u00d7", 44.f, look::kCard);
+  auto& close = look::shape(card, "CloseButton", atCorner({1.f, 1.f}, {-20.f, -20.f}, {56.f, 56.f}), look::kCloseDisc,
+                            28.f);
+  look::text(close.object(), "CloseText", {.position = {0.f, 3.f}, .size = {56.f, 56.f}}, "\u00d7", 44.f, look::kCard);
   auto& button = close.object().add<engine::Button>();
   button.onClick(STUNT_OPERATION(this, TestAdScreen, Close));
   closeButton_ = &button;

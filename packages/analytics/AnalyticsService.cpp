@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/EventLog.h"
+#include "engine/core/EventNames.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/module/ModuleHost.h"
@@ -76,13 +77,13 @@ void AnalyticsService::logEvent(std::string_view name, const std::vector<Paramet
     fields.emplace_back("value" + suffix, parameters[i].value);
   }
   engine::Event line;
-  line.ev = "analytics";
+  line.ev = std::string(engine::ev::Analytics);
   line.t = host_.time().sinceStart();
   line.rt = host_.time().realSinceStart();
   line.frame = host_.time().frame();
   line.fields = fields;
   file_.append(eventsPath(), line.toJson());
-  host_.events().emit("analytics", std::move(fields));
+  host_.events().emit(engine::ev::Analytics, std::move(fields));
 }
 
 }  // namespace analytics
