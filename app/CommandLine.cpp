@@ -21,6 +21,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
   cli.add_option("--seed", o.seed, "Seed of the random source (headless runs default to 0)");
   cli.add_option("--clock", o.clock, "The device clock at start, ISO-8601 (2026-01-01T10:00:00, local unless Z/+hh:mm)");
   cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
+  cli.add_option("--ads", o.ads,
+                 "How the test ad network answers this run, in the words of the script's ads lines "
+                 "(\"rewarded fill 0\", \"interstitial load 2.0\"); may be given more than once")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   cli.add_option("--frame-time", o.frameTime, "Seconds of virtual real time per headless frame (default 1/60)")
       ->check(CLI::Range(0.001f, 0.25f));
 
