@@ -1,5 +1,6 @@
 #include "game/rewards/AdBreakPopHandler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
@@ -16,14 +17,14 @@ AdBreakPopHandler& AdBreakPopHandler::build(engine::SceneObject& screen) {
   auto& panel = ui::panel(popup.object(), {.size = {600.f, 340.f}});
   ui::title(panel, "Ad break");
   ui::text(panel, "Message", "Your video is on its way. The reward follows when it has played.",
-           {.position = {0.f, 22.f}, .size = {500.f, 70.f}}, look::kBodySize, engine::TextAlignment::MiddleCenter);
+           {.position = {0.f, 34.f}, .size = {500.f, 70.f}}, look::kBodySize, engine::TextAlignment::MiddleCenter);
 
   // A ring of gold dots; the bright one goes round while the popup waits.
-  auto& spinner = ui::box(panel, "Spinner", {.position = {0.f, -88.f}, .size = {84.f, 84.f}});
+  auto& spinner = ui::box(panel, "Spinner", {.position = {0.f, -78.f}, .size = {100.f, 100.f}});
   for (int i = 0; i < kDots; ++i) {
     const float angle = glm::two_pi<float>() * float(i) / float(kDots);
-    auto& dot = ui::shape(spinner, "Dot", {.position = {34.f * std::sin(angle), 34.f * std::cos(angle)}, .size = {14.f, 14.f}},
-                          look::kGold, 7.f);
+    auto& dot = ui::shape(spinner, "Dot", {.position = {38.f * std::sin(angle), 38.f * std::cos(angle)}, .size = {18.f, 18.f}},
+                          look::kGold, 9.f);
     dot.raycastTarget = false;
     popup.dots_[std::size_t(i)] = &dot;
   }
@@ -45,9 +46,9 @@ void AdBreakPopHandler::onFrame() {
   // Real time: the popup waits on the network, whatever the game's time does.
   turn_ = std::fmod(turn_ + kDotsPerSecond * engine::time().realDeltaTime(), float(kDots));
   for (int i = 0; i < kDots; ++i) {
-    // Brightest at the leading dot, fading along the ones it has passed.
+    // Brightest at the leading dot, fading along the few it has passed, faint elsewhere.
     const float behind = std::fmod(turn_ - float(i) + float(kDots), float(kDots));
-    if (engine::RoundedBox* dot = dots_[std::size_t(i)].get()) dot->color.a = 1.f - 0.8f * behind / float(kDots);
+    if (engine::RoundedBox* dot = dots_[std::size_t(i)].get()) dot->color.a = std::max(0.2f, 1.f - behind / 4.f);
   }
 }
 

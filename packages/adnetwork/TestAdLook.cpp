@@ -15,7 +15,8 @@ engine::SceneObject& screenCanvas(std::string_view name, int sortOrder) {
   auto& root = engine::SceneObject::create(std::string(name));
   root.runtime().keepAcrossLoads(root);
   root.add<engine::Canvas>().sortOrder = sortOrder;
-  root.add<engine::CanvasScaler>();
+  // Sized by the screen's height, as the game's screens are: a wider screen gets room at the sides.
+  root.add<engine::CanvasScaler>().matchWidthOrHeight = 1.f;
   root.add<engine::RayBlocker>();
   return root;
 }

@@ -19,7 +19,7 @@ namespace adnetwork {
 // badge), not the game's, so that nobody takes one for a page of the game.
 namespace look {
 
-inline constexpr glm::vec4 kBackdrop{0.03f, 0.04f, 0.07f, 0.94f};
+inline constexpr glm::vec4 kBackdrop{0.04f, 0.06f, 0.1f, 1.f};  // a full-screen ad hides the game
 inline constexpr glm::vec4 kCard{1.f, 1.f, 1.f, 1.f};
 inline constexpr glm::vec4 kInk{0.08f, 0.13f, 0.24f, 1.f};      // navy text
 inline constexpr glm::vec4 kQuietInk{0.42f, 0.46f, 0.53f, 1.f}; // small print

@@ -8,13 +8,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RoundedBox.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/UiImage.h"
+#include "engine/ui/RectLayout.h"
 #include "packages/adnetwork/TestAdLook.h"
 
 namespace adnetwork {
 namespace {
 
 using Place = engine::RectLayout::Placement;
+
+constexpr float kTrackWidth = 600.f;  // the video's progress bar
 
 // A corner of the card: where its anchor and pivot sit.
 Place atCorner(glm::vec2 corner, glm::vec2 inset, glm::vec2 size) {
@@ -58,10 +60,11 @@ void TestAdScreen::build() {
 
   if (rewarded) {
     countdown_ = &look::text(card, "Countdown", {.position = {0.f, -118.f}, .size = {640.f, 36.f}}, "", 26.f, look::kInk);
-    look::shape(card, "Track", {.position = {0.f, -156.f}, .size = {600.f, 14.f}}, look::kTrack, 7.f);
-    progress_ = &look::box(card, "Progress", {.position = {0.f, -156.f}, .size = {600.f, 14.f}}, look::kProgress);
-    progress_->fillMethod = engine::FillMethod::Horizontal;
-    progress_->fillOrigin = engine::FillOrigin::Left;
+    auto& track = look::shape(card, "Track", {.position = {0.f, -156.f}, .size = {kTrackWidth, 14.f}}, look::kTrack, 7.f);
+    auto& bar = look::shape(track.object(), "Progress",
+                            {.anchorMin = {0.f, 0.5f}, .anchorMax = {0.f, 0.5f}, .pivot = {0.f, 0.5f}, .size = {0.f, 14.f}},
+                            look::kProgress, 7.f);
+    progress_ = bar.object().get<engine::RectLayout>();
     showCountdown();
   } else {
     look::text(card, "Hint", {.position = {0.f, -130.f}, .size = {640.f, 36.f}}, "Close the ad to go back to the game",
@@ -82,8 +85,10 @@ void TestAdScreen::showCountdown() {
   if (countdown_)
     countdown_->setText(paid_ ? "Reward earned: close the video to collect it"
                               : "Reward in " + std::to_string(int(std::ceil(secondsLeft_))) + " s");
-  if (progress_)
-    progress_->setFillAmount(content_.videoSeconds > 0.f ? 1.f - secondsLeft_ / content_.videoSeconds : 1.f);
+  if (progress_) {
+    const float played = content_.videoSeconds > 0.f ? 1.f - secondsLeft_ / content_.videoSeconds : 1.f;
+    progress_->setSizeDelta({kTrackWidth * played, 14.f});
+  }
 }
 
 void TestAdScreen::onFrame() {

@@ -9,8 +9,8 @@
 
 namespace engine {
 class Button;
+class RectLayout;
 class TextLabel;
-class UiImage;
 }  // namespace engine
 
 namespace adnetwork {
@@ -57,7 +57,7 @@ class TestAdScreen : public engine::Component {
   bool paid_ = false;
   engine::Ref<engine::Button> closeButton_;
   engine::Ref<engine::TextLabel> countdown_;
-  engine::Ref<engine::UiImage> progress_;
+  engine::Ref<engine::RectLayout> progress_;  // grows along the track
 };
 
 }  // namespace adnetwork
