@@ -26,8 +26,10 @@ void ClockedWorker::schedule(double delaySeconds, Task task) {
 void ClockedWorker::advanceTo(double time) {
   std::unique_lock lock(mutex_);
   clock_ = std::max(clock_, time);
+  advancing_ = true;
   wake_.notify_all();
   idle_.wait(lock, [this] { return !running_ && !dueTaskWaits(); });
+  advancing_ = false;
 }
 
 double ClockedWorker::now() const {
@@ -45,7 +47,7 @@ bool ClockedWorker::dueTaskWaits() const { return !tasks_.empty() && tasks_.begi
 void ClockedWorker::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stop_ || dueTaskWaits(); });
+    wake_.wait(lock, [this] { return stop_ || (advancing_ && dueTaskWaits()); });
     if (stop_) return;
     Task task = std::move(tasks_.begin()->second);
     tasks_.erase(tasks_.begin());

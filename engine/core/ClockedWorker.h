@@ -13,8 +13,9 @@ namespace engine {
 // A worker thread for the stand-ins of outside services (the ad network, analytics), whose
 // answers come from a thread of their own, as a real client library's do. Tasks run on the
 // worker, never on the caller's thread, once a clock that the main thread moves on has
-// reached their due time. `advanceTo` waits until every task due by then has run, so the
-// frame an answer arrives in follows from the clock alone: a headless run on its virtual
+// reached their due time, and only while the main thread is in `advanceTo`, which returns
+// when every task due by then has run. So the frame an answer arrives in follows from the
+// clock alone (a task due at once runs at the next advance): a headless run on its virtual
 // clock gives the same log every time, however the threads are scheduled.
 class ClockedWorker {
  public:
@@ -26,9 +27,10 @@ class ClockedWorker {
   ClockedWorker(const ClockedWorker&) = delete;
   ClockedWorker& operator=(const ClockedWorker&) = delete;
 
-  // From any thread: runs `task` on the worker once the clock has moved `delaySeconds`
-  // past where it stands now. Tasks due at the same time run in the order scheduled; a
-  // task that schedules another due at once sees it run in the same advance.
+  // From any thread: runs `task` on the worker, at the first advance once the clock has
+  // moved `delaySeconds` past where it stands now. Tasks due at the same time run in the
+  // order scheduled; a task that schedules another due at once sees it run in the same
+  // advance.
   void schedule(double delaySeconds, Task task);
   // Main thread: moves the clock to `time` (never back) and returns once every task due
   // by then has run.
@@ -50,7 +52,8 @@ class ClockedWorker {
   std::map<Key, Task> tasks_;
   std::uint64_t next_ = 0;
   double clock_ = 0.0;
-  bool running_ = false;  // the worker is running a task
+  bool advancing_ = false;  // the main thread waits in advanceTo: due tasks may run
+  bool running_ = false;    // the worker is running a task
   bool stop_ = false;
   std::thread thread_;  // last: started once the rest is in place
 };

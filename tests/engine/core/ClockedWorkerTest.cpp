@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,6 +44,17 @@ TEST(ClockedWorker, RunsTasksOnItsThreadWhenTheClockReachesThemInDueOrder) {
   EXPECT_TRUE(trail.allOnWorker);
   EXPECT_FALSE(worker.onWorker()) << "the test runs on another thread";
   EXPECT_EQ(worker.pending(), 0);
+}
+
+TEST(ClockedWorker, ATaskDueAtOnceWaitsForTheNextAdvance) {
+  ClockedWorker worker;
+  worker.advanceTo(1.0);
+  std::atomic<bool> ran{false};
+  worker.schedule(0.0, [&] { ran = true; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(ran) << "answers come at an advance, so a run's frames do not depend on the threads";
+  worker.advanceTo(1.0);
+  EXPECT_TRUE(ran);
 }
 
 TEST(ClockedWorker, ATaskThatSchedulesAnotherDueAtOnceSeesItRunInTheSameAdvance) {
