@@ -2,27 +2,29 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/common/ContentFields.h"
+#include "game/common/ContentFile.h"
 
 namespace game {
+namespace {
 
-AdControllerSettings AdControllerSettings::load(const std::string& path) {
-  const auto text = readContentText(path);
-  return text ? parse(*text, path) : AdControllerSettings{};
-}
-
-AdControllerSettings AdControllerSettings::parse(std::string_view text, const std::string& file) {
-  AdControllerSettings s;
-  nlohmann::json root;
-  if (!parseContentObject(text, file, root)) return s;
-  ContentFields f(root, file, {}, ContentFields::Missing::Allowed);
+void readSettings(ContentFields& f, AdControllerSettings& s) {
   f.read("AdmobInterstialID", s.AdmobInterstialID);
   f.read("AdmobRewardedID", s.AdmobRewardedID);
   f.read("AdmobBannerID", s.AdmobBannerID);
   f.read("IsAdMobTest", s.IsAdMobTest);
   f.read("TestDeviceID", s.TestDeviceID);
-  f.reportUnknownFields();
-  return s;
+}
+
+}  // namespace
+
+AdControllerSettings AdControllerSettings::load(const std::string& path) {
+  return readContentRecord<AdControllerSettings>(loadContentObject(path), path, ContentFields::Missing::Allowed,
+                                                 readSettings);
+}
+
+AdControllerSettings AdControllerSettings::parse(std::string_view text, const std::string& file) {
+  return readContentRecord<AdControllerSettings>(parseContentObject(text, file), file,
+                                                 ContentFields::Missing::Allowed, readSettings);
 }
 
 }  // namespace game
