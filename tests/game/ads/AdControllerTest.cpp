@@ -84,6 +84,19 @@ class AdControllerTest : public ads_testing::AdFixture {
   static void activate(game::Ad_Configs& c, Actiontype action) { c.buttonAction(action)->IsActive = true; }
 };
 
+TEST(AdControllerSettingsFile, LeftOutFieldsKeepTheirDefaultsAndWrongOnesAreNamed) {
+  testing_support::LogCapture log;
+  const auto s = game::AdControllerSettings::parse(
+      R"({"AdmobRewardedID": "unit/rewarded", "AdmobBannerID": 7, "TestDevice": "phone"})", "AdController.json");
+  EXPECT_EQ(s.AdmobRewardedID, "unit/rewarded");
+  EXPECT_EQ(s.AdmobBannerID, game::AdControllerSettings{}.AdmobBannerID) << "a wrong field costs only itself";
+  EXPECT_EQ(s.AdmobInterstialID, game::AdControllerSettings{}.AdmobInterstialID);
+  EXPECT_TRUE(s.TestDeviceID.empty());
+  EXPECT_TRUE(log.contains("AdController.json: AdmobBannerID:")) << log.all();
+  EXPECT_TRUE(log.contains("AdController.json: TestDevice: not a field of this record")) << log.all();
+  EXPECT_EQ(log.lines().size(), 2u) << log.all();
+}
+
 TEST_F(AdControllerTest, RewardThenCloseOrCloseThenRewardCallsTheCallbackOnceWithTrueAtTheSecondEvent) {
   launchAdapter();
   int rewarded = 0;
