@@ -27,7 +27,8 @@ namespace game {
 // once the reward and the close of a video have both arrived, in either order.
 //
 // The network raises its events on its own thread; each is handed to the main thread
-// before the adapter acts on it (and dropped if the adapter is gone by then). Every step is also an analytics event ("Admob_INT_Request", ...), logged
+// before the adapter acts on it (and dropped if the adapter is gone by then). Every step
+// is also an analytics event ("Admob_INT_Request", ...), logged
 // through the analytics controller. Its operations are virtual so that the ad manager's
 // tests can stand in for it.
 class AdController : public engine::Component, public AdControllerSettings {

@@ -23,8 +23,8 @@ AdBreakPopHandler& AdBreakPopHandler::build(engine::SceneObject& screen) {
   auto& spinner = ui::box(panel, "Spinner", {.position = {0.f, -78.f}, .size = {100.f, 100.f}});
   for (int i = 0; i < kDots; ++i) {
     const float angle = glm::two_pi<float>() * float(i) / float(kDots);
-    auto& dot = ui::shape(spinner, "Dot", {.position = {38.f * std::sin(angle), 38.f * std::cos(angle)}, .size = {18.f, 18.f}},
-                          look::kGold, 9.f);
+    const glm::vec2 at{38.f * std::sin(angle), 38.f * std::cos(angle)};
+    auto& dot = ui::shape(spinner, "Dot", {.position = at, .size = {18.f, 18.f}}, look::kGold, 9.f);
     dot.raycastTarget = false;
     popup.dots_[std::size_t(i)] = &dot;
   }

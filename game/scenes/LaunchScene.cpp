@@ -68,7 +68,8 @@ void buildLaunchScene() {
   // Beside the ad manager for the whole run: the ad network adapter, the analytics client,
   // and the ad-break waiting popup over every page.
   auto& adapter = engine::SceneObject::create("AdController", &root).add<AdController>();
-  static_cast<AdControllerSettings&>(adapter) = AdControllerSettings::load(contentPath(AdControllerSettings::kContentPath));
+  static_cast<AdControllerSettings&>(adapter) =
+      AdControllerSettings::load(contentPath(AdControllerSettings::kContentPath));
   engine::SceneObject::create("FirebaseController", &root).add<FirebaseController>();
   AdBreakPopHandler::build(ui::screen("AdBreakScreen", kAdBreakSortOrder, &root));
 }

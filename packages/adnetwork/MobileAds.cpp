@@ -9,7 +9,8 @@ void MobileAds::Initialize(std::function<void(const InitializationStatus&)> onCo
 }
 
 void MobileAds::SetRequestConfiguration(const RequestConfiguration& configuration) {
-  if (TestAdNetwork* network = TestAdNetwork::reach("configure requests")) network->setRequestConfiguration(configuration);
+  if (TestAdNetwork* network = TestAdNetwork::reach("configure requests"))
+    network->setRequestConfiguration(configuration);
 }
 
 RequestConfiguration MobileAds::GetRequestConfiguration() {

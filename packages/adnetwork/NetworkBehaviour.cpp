@@ -46,8 +46,9 @@ std::string NetworkBehaviour::apply(const std::vector<std::string>& words) {
     if (value == "none") k.failure = Failure::None;
     else if (value == "load") k.failure = Failure::Load;
     else if (value == "show" && *kind != AdKind::Banner) k.failure = Failure::Show;
-    else return "fail takes load, show or none" + std::string(*kind == AdKind::Banner ? " (a banner: load or none)" : "") +
-                ", not \"" + value + "\"";
+    else
+      return "fail takes load, show or none" + std::string(*kind == AdKind::Banner ? " (a banner: load or none)" : "") +
+             ", not \"" + value + "\"";
   } else if (what == "order" && *kind == AdKind::Rewarded) {
     if (value == "reward-first") rewardOrder = RewardOrder::RewardFirst;
     else if (value == "close-first") rewardOrder = RewardOrder::CloseFirst;

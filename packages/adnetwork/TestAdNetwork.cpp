@@ -113,7 +113,8 @@ void TestAdNetwork::load(const std::shared_ptr<AdState>& ad) {
     ad->stage = Stage::Loading;
   } else {
     // An ad object loads once; a new ad needs a new object.
-    outcome = AdError{AdError::InvalidRequest, "The ad object is " + std::string(stageName(stage)) + "; make a new one."};
+    outcome = AdError{AdError::InvalidRequest,
+                      "The ad object is " + std::string(stageName(stage)) + "; make a new one."};
   }
   const bool keepsStage = stage != Stage::Fresh && stage != Stage::Failed;
   worker_.schedule(behaviour_.of(ad->kind).loadSeconds, [this, ad, outcome, keepsStage] {
@@ -142,7 +143,8 @@ void TestAdNetwork::failShow(const std::shared_ptr<AdState>& ad, AdError error) 
 void TestAdNetwork::show(const std::shared_ptr<AdState>& ad) {
   if (ad->destroyed()) return;
   const Stage stage = ad->stage;
-  if (stage == Stage::Used || stage == Stage::Showing) return failShow(ad, {AdError::AlreadyShown, "The ad has already been shown."});
+  if (stage == Stage::Used || stage == Stage::Showing)
+    return failShow(ad, {AdError::AlreadyShown, "The ad has already been shown."});
   if (stage != Stage::Loaded) return failShow(ad, {AdError::NotReady, "The ad is not ready to be shown."});
   if (onScreen_) return failShow(ad, {AdError::ShowFailed, "Another full-screen ad is on screen."});
   if (behaviour_.of(ad->kind).failure == NetworkBehaviour::Failure::Show) {

@@ -26,7 +26,8 @@ Place atCorner(glm::vec2 corner, glm::vec2 inset, glm::vec2 size) {
 }  // namespace
 
 TestAdScreen& TestAdScreen::open(const Content& content, Answers answers) {
-  auto& root = look::screenCanvas(content.kind == AdKind::Rewarded ? "TestRewardedVideo" : "TestInterstitial", kSortOrder);
+  const bool rewarded = content.kind == AdKind::Rewarded;
+  auto& root = look::screenCanvas(rewarded ? "TestRewardedVideo" : "TestInterstitial", kSortOrder);
   auto& screen = root.add<TestAdScreen>();
   screen.content_ = content;
   screen.answers_ = std::move(answers);
@@ -59,11 +60,12 @@ void TestAdScreen::build() {
              look::kCard);
 
   if (rewarded) {
-    countdown_ = &look::text(card, "Countdown", {.position = {0.f, -118.f}, .size = {640.f, 36.f}}, "", 26.f, look::kInk);
-    auto& track = look::shape(card, "Track", {.position = {0.f, -156.f}, .size = {kTrackWidth, 14.f}}, look::kTrack, 7.f);
-    auto& bar = look::shape(track.object(), "Progress",
-                            {.anchorMin = {0.f, 0.5f}, .anchorMax = {0.f, 0.5f}, .pivot = {0.f, 0.5f}, .size = {0.f, 14.f}},
-                            look::kProgress, 7.f);
+    countdown_ =
+        &look::text(card, "Countdown", {.position = {0.f, -118.f}, .size = {640.f, 36.f}}, "", 26.f, look::kInk);
+    auto& track =
+        look::shape(card, "Track", {.position = {0.f, -156.f}, .size = {kTrackWidth, 14.f}}, look::kTrack, 7.f);
+    const Place fromLeft{.anchorMin = {0.f, 0.5f}, .anchorMax = {0.f, 0.5f}, .pivot = {0.f, 0.5f}, .size = {0.f, 14.f}};
+    auto& bar = look::shape(track.object(), "Progress", fromLeft, look::kProgress, 7.f);
     progress_ = bar.object().get<engine::RectLayout>();
     showCountdown();
   } else {

@@ -9,7 +9,8 @@ void App::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onD
   if (AnalyticsService* service = AnalyticsService::current())
     service->checkDependencies(std::move(onDone));
   else
-    engine::Log::report(engine::LogLevel::Warning, "no analytics service is installed: the dependency check never ends");
+    engine::Log::report(engine::LogLevel::Warning,
+                        "no analytics service is installed: the dependency check never ends");
 }
 
 App* App::GetInstance() {

@@ -77,11 +77,12 @@ TEST(LevelEndAdsFlow, TheInterstitialIsShownAndClosedAtTheFinishAndARewardedVide
   EXPECT_NEAR(loaded.t() - request.t(), 2.0, 0.05) << "ads interstitial load 2.0";
   // The launch action preloads the first rewarded video.
   const auto launchAd = log.expect(ev::ReportAction, {{"action", "Launch_Ad"}}, analytics("Admob_INT_Loaded", loaded));
-  const auto video = log.expect(ev::AdLoaded, {{"kind", "rewarded"}},
-                                analytics("Admob_RWD_Request", log.expect(ev::AdRequest, {{"kind", "rewarded"}}, launchAd)));
+  const auto videoRequest = log.expect(ev::AdRequest, {{"kind", "rewarded"}}, launchAd);
+  const auto video = log.expect(ev::AdLoaded, {{"kind", "rewarded"}}, analytics("Admob_RWD_Request", videoRequest));
 
   // The finish shows the interstitial; the level-complete page waits behind it.
-  const auto win = log.expect(ev::ReportAction, {{"action", "Lvl_Win"}, {"level", level}}, analytics("Admob_RWD_Loaded", video));
+  const auto win =
+      log.expect(ev::ReportAction, {{"action", "Lvl_Win"}, {"level", level}}, analytics("Admob_RWD_Loaded", video));
   const auto shown = log.expect(ev::AdShow, {{"kind", "interstitial"}}, analytics("Admob_INT_Show", win));
   const auto closed = log.expect(ev::AdClosed, {{"kind", "interstitial"}}, shown);
   const auto complete = log.expect(ev::ReportPage, {{"page", "LCPage"}, {"level", level}}, closed);

@@ -171,7 +171,8 @@ TEST_F(AdControllerTest, TwoPageReportsBeforeTheInterstitialLoadsIssueOneRequest
   EXPECT_EQ(adapter->AdmobInterstitialAd, nullptr) << "the closed ad object is destroyed";
   manager->RunActions(PageType::Menu, 1, 0);
   EXPECT_EQ(count(ev::AdRequest, "interstitial"), 2);
-  EXPECT_EQ(analyticsEvents(), (Strings{"Admob_INT_Request", "Admob_INT_Loaded", "Admob_INT_Show", "Admob_INT_Request"}));
+  EXPECT_EQ(analyticsEvents(),
+            (Strings{"Admob_INT_Request", "Admob_INT_Loaded", "Admob_INT_Show", "Admob_INT_Request"}));
 }
 
 TEST_F(AdControllerTest, AdBreakModeWithNoFillOpensAndClosesTheWaitingPopupAndCallsNothing) {

@@ -12,7 +12,9 @@ void Answers::subscribe(adnetwork::FullScreenAd&, adnetwork::AdEvent<>& loaded,
                         adnetwork::AdEvent<const adnetwork::AdError&>& failed, adnetwork::AdEvent<>& opening,
                         adnetwork::AdEvent<>& closed) {
   loaded += [this] { add("loaded"); };
-  failed += [this](const adnetwork::AdError& e) { add("failed to load: " + std::to_string(int(e.code)) + " " + e.message); };
+  failed += [this](const adnetwork::AdError& e) {
+    add("failed to load: " + std::to_string(int(e.code)) + " " + e.message);
+  };
   opening += [this] { add("opening"); };
   closed += [this] { add("closed"); };
 }
