@@ -26,6 +26,7 @@ void ClockedWorker::schedule(double delaySeconds, Task task) {
 void ClockedWorker::advanceTo(double time) {
   std::unique_lock lock(mutex_);
   clock_ = std::max(clock_, time);
+  if (!running_ && !dueTaskWaits()) return;  // most frames: nothing to answer, no thread woken
   advancing_ = true;
   wake_.notify_all();
   idle_.wait(lock, [this] { return !running_ && !dueTaskWaits(); });

@@ -33,6 +33,7 @@ auto AdController::onMainThread(void (AdController::*handle)(Args...)) {
   engine::Ref<AdController> self(this);
   // Runs on the network's thread: only copies and posts, touching nothing of the game.
   return [main, self, handle](Args... args) {
+    if (!main) return;  // no engine to hand it to
     main->post([self, handle, args...] {
       if (AdController* adapter = self.get()) (adapter->*handle)(args...);
     });
@@ -68,7 +69,7 @@ void AdController::onFirstRun() {
     std::string sources;
     for (const auto& [name, adapter] : status.adapters)
       sources += (sources.empty() ? "" : ", ") + name + (adapter.ready ? " ready" : " not ready");
-    main->post([sources] { engine::Log::info("Admob initialised: " + sources); });
+    if (main) main->post([sources] { engine::Log::info("Admob initialised: " + sources); });
   });
 }
 
