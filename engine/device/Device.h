@@ -37,8 +37,8 @@ class Device {
   static std::string defaultDataDirectory();
 
   // Whether the internet is reachable, as the downloads see it: the network is switched
-  // on and the last download that went out got an answer from a server (any answer, even
-  // an error page). Until a download says otherwise it is taken to be reachable.
+  // on and the last download that said anything about it reached a server (whatever the
+  // server answered). Until a download says otherwise it is taken to be reachable.
   bool networkReachable() const { return networkSwitchedOn_ && networkAnswered_; }
   // The network switch (the phone's airplane mode; `network off` in a script). Off cuts
   // every download; switching it on again trusts the network until a download fails.
@@ -47,8 +47,8 @@ class Device {
     networkSwitchedOn_ = on;
     if (on) networkAnswered_ = true;
   }
-  // A download over the network ended: with an answer from a server, or with none (no
-  // name, no route, no connection, no reply in time).
+  // A download over the network ended: it reached a server, or it found no route or no
+  // reply to its connection.
   void noteNetworkAnswer(bool answered) { networkAnswered_ = answered; }
 
   std::string_view appIdentifier() const { return "com.stuntrider.game"; }

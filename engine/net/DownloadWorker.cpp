@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <mutex>
 #include <utility>
 
@@ -27,6 +28,23 @@ std::string sizeWords(std::size_t bytes) {
 std::string tooBigWords(const DownloadRequest& r, std::size_t cap) {
   return std::string("larger than the ") + sizeWords(cap) + " a " +
          (r.kind == DownloadKind::Document ? "document" : "picture") + " may be";
+}
+
+// What an ended web transfer says about the network. A server reached (whatever it said
+// after, a refusal included) means the network is there; no connection for want of a route
+// or a reply means it is not; a name that does not resolve says nothing, for it is far more
+// often an address that does not exist than a network that is down.
+DownloadWorker::Seen whatTheNetworkDid(CURL* e, CURLcode code, long status) {
+  using Seen = DownloadWorker::Seen;
+  if (status > 0) return Seen::Answer;
+  if (code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY) return Seen::NotTheNetwork;
+  long osError = 0;
+  curl_off_t connected = 0;
+  curl_easy_getinfo(e, CURLINFO_OS_ERRNO, &osError);
+  curl_easy_getinfo(e, CURLINFO_CONNECT_TIME_T, &connected);
+  if (osError == ECONNREFUSED || connected > 0) return Seen::Answer;
+  if (code == CURLE_COULDNT_CONNECT || code == CURLE_OPERATION_TIMEDOUT) return Seen::NoAnswer;
+  return Seen::NotTheNetwork;
 }
 
 }  // namespace
@@ -195,7 +213,7 @@ void DownloadWorker::finishDone() {
     curl_easy_getinfo(e, CURLINFO_EFFECTIVE_URL, &finalUrl);
     if (finalUrl) t->download.url = finalUrl;
     t->download.status = status;
-    const Seen seen = !web ? Seen::NotTheNetwork : status > 0 ? Seen::Answer : Seen::NoAnswer;
+    const Seen seen = web ? whatTheNetworkDid(e, code, status) : Seen::NotTheNetwork;
 
     const auto fail = [&](const std::string& why) { end(*t, Result<Download>::failure(why), seen); };
     if (t->tooBig || code == CURLE_FILESIZE_EXCEEDED) {

@@ -7,9 +7,10 @@ namespace game {
 // Builds the launch scene (build 0): the "AdManager" object, kept across scene loads, with
 // its configuration asset and settings read from the content folder, its loading screen
 // ("Loading" with the "LoadingTxt" label, hidden until the ad manager first runs) and the
-// camera object the unlock-by-video popup uses, and the "XMLReader" object with the feed
-// reader. A `feedBase` (a tester's) replaces the feed addresses of the settings. Runs
-// inside the scene's build scope.
+// camera object the unlock-by-video popup uses; beside it the ad network adapter (its ad
+// units from the content folder), the analytics client, the ad-break waiting popup and the
+// "XMLReader" object with the feed reader. A `feedBase` (a tester's) replaces the feed
+// addresses of the settings. Runs inside the scene's build scope.
 void buildLaunchScene(const std::string& feedBase = {});
 
 }  // namespace game

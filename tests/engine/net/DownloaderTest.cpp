@@ -1,6 +1,9 @@
 #include "engine/net/Downloader.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,6 +25,39 @@ using engine::Downloader;
 using engine::Result;
 using Clock = std::chrono::steady_clock;
 
+// A port on 127.0.0.1 where connections are never taken: the listening socket's queue is
+// full, so the kernel drops every further request to connect, as a network without a route
+// to the server would.
+class Unanswering {
+ public:
+  Unanswering() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(listener_, 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    for (int& filler : fillers_) {
+      filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ~Unanswering() {
+    for (int filler : fillers_) ::close(filler);
+    ::close(listener_);
+  }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+  int fillers_[3] = {-1, -1, -1};
+};
+
 class Downloads : public ::testing::Test {
  protected:
   testing_support::LogCapture log;
@@ -30,10 +66,14 @@ class Downloads : public ::testing::Test {
   engine::Device device;
   std::unique_ptr<Downloader> downloader;
 
-  explicit Downloads(Downloader::Delivery delivery = Downloader::Delivery::AsTheyArrive) {
+  explicit Downloads(Downloader::Delivery delivery = Downloader::Delivery::AsTheyArrive) : delivery_(delivery) {
     engine::DownloadLimits limits;
     limits.totalMilliseconds = 1000;  // the stalling server's test waits this long
-    downloader = std::make_unique<Downloader>(dispatcher, device, delivery, limits);
+    useLimits(limits);
+  }
+  void useLimits(const engine::DownloadLimits& limits) {
+    downloader.reset();
+    downloader = std::make_unique<Downloader>(dispatcher, device, delivery_, limits);
   }
 
   // Starts a download and runs the main loop's hand-overs until it is done.
@@ -57,6 +97,9 @@ class Downloads : public ::testing::Test {
     if (!got) return Result<Download>::failure("the test gave up waiting");
     return std::move(*got);
   }
+
+ private:
+  Downloader::Delivery delivery_;
 };
 
 TEST_F(Downloads, EachOutcomeIsAValueOrAnErrorSayingWhatWentWrong) {
@@ -142,13 +185,29 @@ TEST_F(Downloads, TheDeviceReachabilityFollowsWhatTheDownloadsSee) {
   const auto path = std::filesystem::temp_directory_path() / ("stunt-reach-" + std::to_string(::getpid()) + ".xml");
   std::ofstream(path) << "<games/>";
 
+  const Unanswering silent;
+  engine::DownloadLimits limits;
+  limits.connectMilliseconds = 300;  // how long a connection may wait for its reply
+  useLimits(limits);
+
+  struct Row {
+    const char* what;
+    std::string url;
+    bool reachableAfter;
+  } rows[] = {
+      {"no reply to the connection", silent.url("/allcomman.xml"), false},
+      {"a local file says nothing", "file://" + path.string(), false},
+      {"a name that does not resolve says nothing", "http://no-such-host.invalid/allcomman.xml", false},
+      {"a server that answers with an error is there", server.url("/broken"), true},
+      {"a name that does not resolve still says nothing", "http://no-such-host.invalid/allcomman.xml", true},
+      {"no reply again", silent.url("/allcomman.xml"), false},
+      {"a host that refuses the connection is there", closed, true},
+  };
   ASSERT_TRUE(device.networkReachable());
-  EXPECT_FALSE(fetch(closed)) << "nothing listens there";
-  EXPECT_FALSE(device.networkReachable()) << "no server answered";
-  EXPECT_TRUE(fetch("file://" + path.string(), DownloadKind::Document, true));
-  EXPECT_FALSE(device.networkReachable()) << "a local file says nothing about the network";
-  EXPECT_FALSE(fetch(server.url("/broken")));
-  EXPECT_TRUE(device.networkReachable()) << "a server answered, even if with an error";
+  for (const Row& row : rows) {
+    fetch(row.url, DownloadKind::Document, true);
+    EXPECT_EQ(device.networkReachable(), row.reachableAfter) << row.what;
+  }
   std::filesystem::remove(path);
 }
 
