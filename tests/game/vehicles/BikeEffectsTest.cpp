@@ -32,8 +32,7 @@ class Effects : public testing_support::EngineFixture {
   Effects() {
     auto& o = engine::SceneObject::create("WheelParticle");
     particle.emitter = &o.add<engine::ParticleEmitter>();
-    particle.sound = &o.add<SoundSource>();
-    particle.sound->setLoop(true);
+    particle.sound = &o.add<SoundSource>();  // plain, as the bike makes it
     particle.emitter->emitting = false;
     sounds.IdleEngine = &source("Idle");
     sounds.LowEngine = &source("Low");
@@ -272,7 +271,7 @@ TEST_F(OnTheBike, EachWheelGetsOneParticleObjectOnItsFirstContactKeptForTheLifeO
     EXPECT_NEAR(glm::length(p->transform().position() - bike.wheel(i).wheel->position()), 0.f, 0.25f)
         << "made where the wheel touched";
     ASSERT_NE(p->get<SoundSource>(), nullptr);
-    EXPECT_TRUE(p->get<SoundSource>()->loop());
+    EXPECT_FALSE(p->get<SoundSource>()->loop()) << "a plain source: each clip plays to its end";
     EXPECT_NE(p->get<engine::ParticleEmitter>(), nullptr) << "from the particle template";
   }
   EXPECT_EQ(bike.wheelParticle(2), nullptr);
@@ -316,6 +315,26 @@ TEST_F(OnTheBike, LooseGroundThrowsParticlesFromBothWheelsAndTheHandbrakeOnStree
   simulateSteps(2);
   EXPECT_FALSE(emitterOf(street, 1).emitting);
   EXPECT_TRUE(soundOf(street, 1).isPlaying());
+}
+
+TEST_F(OnTheBike, TheRollingClipComesBackOnceASkidHasPlayedToItsEnd) {
+  makeFloor("gravel");
+  game::BikeControl& bike = spawn(withSurfaces());
+  ride(bike, 1.f);
+  simulateSteps(100, [&](int) { holdSpeed(bike, 30.f); });
+  bike.brake = true;
+  simulateSteps(5, [&](int) { holdSpeed(bike, 30.f); });
+  ASSERT_EQ(soundOf(bike, 1).clip()->name(), engine::SoundLibrary::kGravelSkid);
+
+  // Off the handbrake the skid plays out; the next time the source is silent the
+  // ground's rolling clip takes its place and the loose gravel starts it again.
+  bike.brake = false;
+  simulateSteps(125, [&](int) { holdSpeed(bike, 30.f); });
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(soundOf(bike, i).clip()->name(), engine::SoundLibrary::kGravelRoll);
+    EXPECT_TRUE(soundOf(bike, i).isPlaying());
+  }
 }
 
 TEST_F(OnTheBike, AMissingParticleTemplateIsReportedOnceAndTheBikeRidesOn) {
