@@ -367,21 +367,28 @@ TEST_F(OnTheBike, LightsEngineLayersAndTheCrashSound) {
   EXPECT_EQ(s.HighEngine->pitch(), bike.enginePitch());
 }
 
-TEST_F(OnTheBike, ACollisionPlaysTheCrashSound) {
+TEST_F(OnTheBike, ACrateFallingOnTheBikePlaysTheCrashSoundRiddenOrParked) {
   makeFloor();
-  game::BikeControl& bike = spawn();
-  simulate(1.0);
-  EXPECT_FALSE(bike.bikeSounds.lowCrash->isPlaying()) << "standing on its wheels touches nothing";
-  auto& box = engine::SceneObject::create("Crate");
-  box.transform().setPosition(bike.transform().position() + glm::vec3(0.f, 1.5f, 0.f));
-  box.add<engine::BoxCollider>(glm::vec3(0.5f));
-  box.add<engine::RigidBody>().setMass(20.f);
-  int step = 0;
-  while (!bike.bikeSounds.lowCrash->isPlaying() && step < 100) {
-    simulateSteps(1);
-    ++step;
+  for (const bool parked : {false, true}) {
+    SCOPED_TRACE(parked ? "parked: its controller disabled" : "ridden");
+    game::BikeControl& bike = spawn();
+    simulate(1.0);
+    bike.setEnabled(!parked);
+    EXPECT_FALSE(bike.bikeSounds.lowCrash->isPlaying()) << "standing on its wheels touches nothing";
+    auto& box = engine::SceneObject::create("Crate");
+    box.transform().setPosition(bike.transform().position() + glm::vec3(0.f, 1.5f, 0.f));
+    box.add<engine::BoxCollider>(glm::vec3(0.5f));
+    box.add<engine::RigidBody>().setMass(20.f);
+    int step = 0;
+    while (!bike.bikeSounds.lowCrash->isPlaying() && step < 100) {
+      simulateSteps(1);
+      ++step;
+    }
+    EXPECT_LT(step, 100) << "the crate landing on the bike";
+    bike.object().destroy();
+    box.destroy();
+    runFrames(1, 0.f);
   }
-  EXPECT_LT(step, 100) << "the crate landing on the bike";
 }
 
 }  // namespace
