@@ -34,13 +34,21 @@ void buildLoadingScreen(AdManager& manager, engine::SceneObject& parent) {
   label.fontSize = 40.f;
   label.alignment = engine::TextAlignment::MiddleCenter;
 
+  // The bar fills from the left over a dim track, empty until the label counts.
+  auto& track = engine::SceneObject::create("LoadingTrack", &loading);
+  RectLayout::on(track).place({.position = {0.f, -40.f}, .size = {600.f, 16.f}});
+  track.add<engine::UiImage>().color = {0.2f, 0.22f, 0.27f, 1.f};
   auto& bar = engine::SceneObject::create("LoadingBar", &loading);
   RectLayout::on(bar).place({.position = {0.f, -40.f}, .size = {600.f, 16.f}});
-  bar.add<engine::UiImage>().color = {0.95f, 0.62f, 0.1f, 1.f};
+  auto& fill = bar.add<engine::UiImage>();
+  fill.color = {0.95f, 0.62f, 0.1f, 1.f};
+  fill.fillMethod = engine::FillMethod::Horizontal;
+  fill.fillOrigin = engine::FillOrigin::Left;
+  fill.setFillAmount(0.f);
 
   manager.Loading = &loading;
   manager.LoadingTxt = &label;
-  manager.LoadingBar = &bar;
+  manager.LoadingBar = &fill;
 }
 
 }  // namespace
