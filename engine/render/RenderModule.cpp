@@ -32,7 +32,7 @@ Result<RenderModule*> RenderModule::install(Engine& engine, const Window::Option
 }
 
 RenderModule::RenderModule(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<SceneRenderer> renderer)
-    : engine_(engine), window_(std::move(window)), renderer_(std::move(renderer)), overlay_(overlayFont()) {
+    : engine_(engine), window_(std::move(window)), renderer_(std::move(renderer)), overlay_(overlayFont) {
   // The game keeps the screen awake while it runs unless it says otherwise.
   engine_.device().setNeverSleep(true);
   engine_.device().setFullScreen(window_->fullScreen());

@@ -150,9 +150,14 @@ TEST_F(UiPass, TextComesOutAsGlyphQuadsFromTheFontAtlas) {
 TEST_F(UiPass, F3ShowsAndHidesTheFrameTimeOverlay) {
   const glm::u8vec4 before = renderFrame().at(20, 10);
   tapKey(engine::Key::F3);
-  const glm::u8vec4 shown = renderFrame().at(20, 10);
+  const engine::Image withOverlay = renderFrame();
+  const glm::u8vec4 shown = withOverlay.at(20, 10);
   EXPECT_TRUE(module->overlay().shown);
   EXPECT_LT(brightness(shown), brightness(before) - 40.f) << "the overlay's dark panel";
+  int lit = 0;  // the text line, its font loaded when first shown
+  for (int y = 2; y < 8; ++y)
+    for (int x = 4; x < 140; ++x) lit += brightness(withOverlay.at(x, y)) > 120.f;
+  EXPECT_GT(lit, 10) << "letters on the panel";
   EXPECT_NE(module->overlay().summary().find("draws"), std::string::npos);
   EXPECT_EQ(renderFrame().at(20, 10), shown) << "one press, one switch";
   tapKey(engine::Key::F3);
