@@ -100,6 +100,12 @@ void RenderModule::applyDeviceSwitches() {
 void RenderModule::onRender() {
   applyDeviceSwitches();
   overlay_.record(engine_.time().realDeltaTime(), stats_.drawCalls);
+  drawAndPresent();
+}
+
+void RenderModule::showNow() { drawAndPresent(); }
+
+void RenderModule::drawAndPresent() {
   const glm::ivec2 pixels = window_->drawableSize();
   std::vector<UiLayer*> layers = layers_;
   layers.push_back(&overlay_);
@@ -115,6 +121,12 @@ void RenderModule::onRender() {
     captureNext_ = false;
   }
   presentWaited_ = window_->present();
+  if (!firstFrameShown_) {
+    firstFrameShown_ = true;
+    emitEvent("frame.shown");  // once: the first picture is on screen (the start-up benchmark waits for it)
+    // Behind it, what the 3D scene will need (reported, should it fail).
+    (void)renderer_->prepareScene();
+  }
 }
 
 }  // namespace engine
