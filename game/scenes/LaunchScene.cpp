@@ -15,9 +15,15 @@
 namespace game {
 namespace {
 
+struct LoadingScreen {
+  engine::SceneObject& loading;
+  engine::TextLabel& label;
+  engine::UiImage& bar;
+};
+
 // The launch loading screen: over everything else, and taking the presses meant for
-// what loads behind it. Hidden until the ad manager shows it.
-void buildLoadingScreen(AdManager& manager, engine::SceneObject& parent) {
+// what loads behind it. Hidden until shown.
+LoadingScreen buildLoadingScreen(engine::SceneObject& parent) {
   using engine::RectLayout;
   auto& loading = engine::SceneObject::create("Loading", &parent);
   loading.hide();
@@ -45,10 +51,7 @@ void buildLoadingScreen(AdManager& manager, engine::SceneObject& parent) {
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.fillOrigin = engine::FillOrigin::Left;
   fill.setFillAmount(0.f);
-
-  manager.Loading = &loading;
-  manager.LoadingTxt = &label;
-  manager.LoadingBar = &fill;
+  return {loading, label, fill};
 }
 
 }  // namespace
@@ -64,8 +67,17 @@ void buildLaunchScene() {
   static_cast<AdManagerSettings&>(manager) = AdManagerSettings::load(contentPath(AdManagerSettings::kContentPath));
   manager.M_Ad_Configs = std::move(configs);
 
-  buildLoadingScreen(manager, root);
+  const LoadingScreen loading = buildLoadingScreen(root);
+  manager.Loading = &loading.loading;
+  manager.LoadingTxt = &loading.label;
+  manager.LoadingBar = &loading.bar;
   manager.Upgrades_N_Camera = &engine::SceneObject::create("Upgrades_N_Camera", &root);
+}
+
+void showStartScreen() {
+  auto& root = engine::SceneObject::create("StartScreen");
+  // The label stays empty: flat quads only, so the first frame waits for no text.
+  buildLoadingScreen(root).loading.show();
 }
 
 }  // namespace game

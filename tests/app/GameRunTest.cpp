@@ -124,6 +124,24 @@ TEST_F(GameRun, AnOffscreenRunTakesTheScriptsScreenshots) {
   EXPECT_EQ(std::string(sig + 1, 3), "PNG");
 }
 
+TEST_F(GameRun, ARunThatDrawsShowsItsLoadingScreenBeforeItLoadsTheGame) {
+  engine::Window::Options probe;
+  probe.mode = engine::RenderMode::Offscreen;
+  probe.width = probe.height = 16;
+  if (auto w = engine::Window::open(probe); !w) GTEST_SKIP() << "no OpenGL context can be made: " << w.error();
+  app::RunOptions o = headless();
+  o.render = "offscreen";
+  o.seconds = 0.2;
+  ASSERT_EQ(app::runGame(o), 0);
+  std::vector<std::string> order;  // the first frame on screen, the launch scene, the store
+  for (const auto& e : readEvents(o.events)) {
+    const std::string ev = e["ev"];
+    if (ev == "frame.shown" || (ev == "scene.load" && e["name"] == "Launch") || ev == "store.write") order.push_back(ev);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"frame.shown", "scene.load", "store.write"}))
+      << "one first frame, before the content is read and the store written";
+}
+
 TEST_F(GameRun, WithoutARendererAScreenshotIsReportedAsNotTaken) {
   app::RunOptions o = headless();
   o.render = "none";
