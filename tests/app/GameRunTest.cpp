@@ -31,6 +31,14 @@ class GameRun : public ::testing::Test {
     for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
     return out;
   }
+  // Why nothing can be drawn offscreen on this machine; empty when it can.
+  static std::string noOffscreenDrawing() {
+    engine::Window::Options probe;
+    probe.mode = engine::RenderMode::Offscreen;
+    probe.width = probe.height = 16;
+    auto w = engine::Window::open(probe);
+    return w ? std::string() : "no OpenGL context can be made: " + w.error();
+  }
   app::RunOptions headless() {
     app::RunOptions o;
     o.headless = true;
@@ -110,10 +118,7 @@ TEST_F(GameRun, MistakesInTheCommandAreNamedAndStopTheRun) {
 namespace {
 
 TEST_F(GameRun, AnOffscreenRunTakesTheScriptsScreenshots) {
-  engine::Window::Options probe;
-  probe.mode = engine::RenderMode::Offscreen;
-  probe.width = probe.height = 16;
-  if (auto w = engine::Window::open(probe); !w) GTEST_SKIP() << "no OpenGL context can be made: " << w.error();
+  if (const std::string why = noOffscreenDrawing(); !why.empty()) GTEST_SKIP() << why;
   app::RunOptions o = headless();
   o.render = "offscreen";
   o.script = write("shot.txt", "wait 0.5\nscreenshot " + dir + "/shots/launch.png\nwait 0.1\n");
@@ -125,10 +130,7 @@ TEST_F(GameRun, AnOffscreenRunTakesTheScriptsScreenshots) {
 }
 
 TEST_F(GameRun, ARunThatDrawsShowsItsLoadingScreenBeforeItLoadsTheGame) {
-  engine::Window::Options probe;
-  probe.mode = engine::RenderMode::Offscreen;
-  probe.width = probe.height = 16;
-  if (auto w = engine::Window::open(probe); !w) GTEST_SKIP() << "no OpenGL context can be made: " << w.error();
+  if (const std::string why = noOffscreenDrawing(); !why.empty()) GTEST_SKIP() << why;
   app::RunOptions o = headless();
   o.render = "offscreen";
   o.seconds = 0.2;
