@@ -53,6 +53,8 @@ std::vector<int> planRasteriserCores(int threadCount, const std::vector<int>& al
   return plan;
 }
 
+int rasteriserThreadCount() { return int(rasteriserThreads().size()); }
+
 void limitRasteriserThreads() {
   const int cores = int(allowedCores().size());
   const int threads = std::clamp(cores, 1, kMostRasteriserThreads);

@@ -20,6 +20,9 @@ std::vector<int> planRasteriserCores(int threadCount, const std::vector<int>& al
 // core (0 when there are none, as with a hardware driver, or no plan).
 int spreadRasteriserThreads();
 
+// How many rasteriser threads this process has now.
+int rasteriserThreadCount();
+
 // Left alone, the rasteriser starts a thread for every core. On a machine of many busy
 // cores, waking them all costs the first frame up to a tenth of a second and the course's
 // frames more than it gains (15 threads drew them in 12 ms, 4 in 7, 8 in 5, with the
