@@ -1,26 +1,29 @@
 #include "app/GameRun.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <optional>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputDevices.h"
+#include "engine/core/PrintableText.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/InputDevices.h"
 #include "engine/render/RasteriserThreads.h"
 #include "engine/render/RenderModule.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameDriver.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/script/ServiceCommands.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiFont.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LaunchScene.h"
 #include "packages/tween/TweenSystem.h"
+#include "engine/core/EventNames.h"
 
 namespace app {
 namespace {
@@ -41,29 +44,26 @@ class EventOutput {
  public:
   explicit EventOutput(engine::Engine& engine) : engine_(engine) {
     sink_ = engine::Log::addSink([](engine::LogLevel level, std::string_view text) {
-      engine::emitEvent("log", {{"level", engine::logLevelName(level)}, {"text", text}});
+      engine::emitEvent(engine::ev::Log, {{"level", engine::logLevelName(level)}, {"text", text}});
     });
   }
-  ~EventOutput() {
-    engine::Log::removeSink(sink_);
-    if (listener_) engine_.events().removeListener(listener_);
-  }
+  ~EventOutput() { engine::Log::removeSink(sink_); }
   EventOutput(const EventOutput&) = delete;
   EventOutput& operator=(const EventOutput&) = delete;
 
-  // "-" is standard output; false when the file cannot be written.
-  bool open(const std::string& where) {
-    if (where == "-") {
-      listener_ = engine_.events().addListener([](const engine::Event& e) { std::cout << e.toJson() << std::endl; });
-      return true;
-    }
-    return where.empty() || engine_.events().openFile(where);
+  // "-" is standard output; false when the file cannot be opened.
+  bool open(const std::string& where) { return where.empty() || engine_.events().openFile(where); }
+  // Closes the log at the end of the run: an event log that could not be written (a full
+  // disk) fails a run that would otherwise have succeeded.
+  int finish(int exitCode) {
+    if (engine_.events().close()) return exitCode;
+    std::fprintf(stderr, "stuntrider: --events: %s\n", engine_.events().writeError().c_str());
+    return exitCode == 0 ? 1 : exitCode;
   }
 
  private:
   engine::Engine& engine_;
   int sink_ = 0;
-  int listener_ = 0;
 };
 
 engine::RenderMode renderModeOf(const RunOptions& o) {
@@ -88,6 +88,8 @@ engine::Result<engine::RenderModule*> installRenderer(engine::Engine& engine, co
 }  // namespace
 
 int runGame(const RunOptions& o) {
+  // Past the file-size limit a write fails (and is reported) instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   // A player sees the loading screen as soon as the window is open, and the rest loads
   // behind it: the font is rasterised while the window opens, and the sound device, the
   // content, the store and the sounds come after the first frame.
@@ -125,7 +127,8 @@ int runGame(const RunOptions& o) {
   if (!o.clock.empty()) {
     auto start = engine::parseIsoTime(o.clock);
     if (!start) {
-      std::fprintf(stderr, "stuntrider: --clock: not an ISO-8601 time: \"%s\"\n", o.clock.c_str());
+      std::fprintf(stderr, "stuntrider: --clock: not an ISO-8601 time from %d to %d: \"%s\"\n", engine::kFirstClockYear,
+                   engine::kLastClockYear, engine::escapeControls(o.clock).c_str());
       return 2;
     }
     engine.device().pinClock(*start, 0.0);
@@ -147,13 +150,13 @@ int runGame(const RunOptions& o) {
   engine::ScriptRunner* runner = nullptr;
   if (!o.script.empty()) {
     runner = &engine.addModule<engine::ScriptRunner>(engine);
-    if (renderer.value()) renderer.value()->addScriptCommands(*runner);
+    if (renderer.value()) engine::addScreenshotCommand(*runner, *renderer.value());
   }
   engine.addModule<engine::InputDevices>(engine.input());
   // The pointers reach the user interface once the devices and the script have put them down.
   engine::UiEvents& ui = engine::UiEvents::install(engine);
   if (runner) {
-    ui.addScriptCommands(*runner);
+    engine::addTypeCommand(*runner, ui);
     auto script = engine::Script::load(o.script);
     auto loaded = script ? runner->load(std::move(script.value())) : engine::Result<bool>::failure(script.error());
     if (!loaded) {
@@ -167,9 +170,12 @@ int runGame(const RunOptions& o) {
   // A headless run without a script shows the launch and stops; a window runs until closed.
   limits.maxGameSeconds = o.seconds > 0 ? o.seconds : (runner || !headless ? 0 : kDemoSeconds);
   engine::RenderModule* shown = renderer.value();
-  return headless ? engine::runHeadless(engine, o.frameTime, limits)
-                  : engine::runRealtime(engine, kTargetFps, limits,
-                                        [shown] { return shown && shown->lastPresentWaited(); });
+  const int code = headless ? engine::runHeadless(engine, o.frameTime, limits)
+                            : engine::runRealtime(engine, kTargetFps, limits,
+                                                  [shown] { return shown && shown->lastPresentWaited(); });
+  // The game's objects go while the log is still open, so the pages' hidden events are in it.
+  engine.runtime().destroyAll();
+  return events.finish(code);
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 namespace engine {
 
 class SceneObject;
+class SceneRuntime;
 class Transform;
 class Collider;   // defined by the physics layer
 struct Collision; // defined by the physics layer
@@ -23,6 +24,8 @@ struct Collision; // defined by the physics layer
 //   onFrame       each frame;  onAfterFrame after every component's onFrame (cameras)
 //   onHidden      each time it stops being shown and enabled
 //   onDestroyed   once, when it goes, if onCreated ran
+// A class's live-instance static (`Obj`, `instance`, `Instance`, `mee`: LiveInstance.h) is
+// set just before its onCreated.
 // Hidden objects and disabled components get no step or frame calls; disabled components
 // of a shown object still get the trigger and collision calls. Delayed calls and routines
 // keep running while hidden and end when the component is destroyed.
@@ -33,6 +36,8 @@ class Component : public Tracked {
 
   SceneObject& object() const { return *object_; }
   Transform& transform() const;
+  // The scene runtime its object lives in (its delayed calls and routines are there).
+  SceneRuntime& runtime() const;
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
@@ -76,6 +81,7 @@ class Component : public Tracked {
   bool started_ = false;
   bool firstRunQueued_ = false;
   int activeSlot_ = -1;  // index in the runtime's active list
+  void (*bindLive_)(Component&) = nullptr;  // sets its class's live-instance static (LiveInstance.h)
 };
 
 }  // namespace engine

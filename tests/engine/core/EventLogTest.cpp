@@ -6,6 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EventNames.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -19,8 +21,8 @@ TEST(EventLog, WritesOneJsonObjectALineWithTimesAndFields) {
   {
     EventLog log;
     ASSERT_TRUE(log.openFile(path));
-    log.emit("cash", {{"before", 0}, {"after", 5000}, {"by", "Addcash"}});
-    log.emit("toast", {{"text", "say \"hi\"\n"}});
+    log.emit(engine::ev::Cash, {{"before", 0}, {"after", 5000}, {"by", "Addcash"}});
+    log.emit(engine::ev::Toast, {{"text", "say \"hi\"\n"}});
   }
   Time::install(nullptr);
   std::ifstream in(path);
@@ -37,13 +39,37 @@ TEST(EventLog, WritesOneJsonObjectALineWithTimesAndFields) {
   std::remove(path.c_str());
 }
 
+// A log that cannot be written (a full disk) used to be an empty file and a run that passed.
+TEST(EventLog, AWriteThatFailsIsReportedOnceAndTheLogSaysSo) {
+  std::vector<std::string> reports;
+  Log::setStderr(false);
+  const int sink = Log::addSink([&](LogLevel, std::string_view text) { reports.emplace_back(text); });
+  EventLog log;
+  ASSERT_TRUE(log.openFile("/dev/full"));
+  EXPECT_TRUE(log.writeError().empty());
+  log.emit("cash", {{"after", 5}});
+  log.emit("cash", {{"after", 6}});
+  Log::removeSink(sink);
+  Log::setStderr(true);
+  EXPECT_EQ(log.writeError(), "cannot write /dev/full: No space left on device");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], "event log: cannot write /dev/full: No space left on device; later events are not written");
+  EXPECT_FALSE(log.close());
+
+  const std::string path = ::testing::TempDir() + "events-ok-" + std::to_string(getpid()) + ".jsonl";
+  ASSERT_TRUE(log.openFile(path));
+  log.emit("cash", {{"after", 7}});
+  EXPECT_TRUE(log.close()) << log.writeError();
+  std::remove(path.c_str());
+}
+
 TEST(EventLog, ListenersSeeEventsAndCanLeave) {
   EventLog log;
   std::vector<std::string> seen;
   const int id = log.addListener([&](const Event& e) { seen.push_back(e.ev + ":" + e.text("page")); });
-  log.emit("page.shown", {{"page", "Menupage"}});
+  log.emit(engine::ev::PageShown, {{"page", "Menupage"}});
   log.removeListener(id);
-  log.emit("page.hidden", {{"page", "Menupage"}});
+  log.emit(engine::ev::PageHidden, {{"page", "Menupage"}});
   EXPECT_EQ(seen, std::vector<std::string>{"page.shown:Menupage"});
   EXPECT_FALSE(log.openFile("/nonexistent-dir/x/events.jsonl"));
 }
