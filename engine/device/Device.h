@@ -36,8 +36,20 @@ class Device {
   // $XDG_DATA_HOME/stuntrider, else ~/.local/share/stuntrider.
   static std::string defaultDataDirectory();
 
-  bool networkReachable() const { return networkReachable_; }
-  void setNetworkReachable(bool on) { networkReachable_ = on; }
+  // Whether the internet is reachable, as the downloads see it: the network is switched
+  // on and the last download that said anything about it reached a server (whatever the
+  // server answered). Until a download says otherwise it is taken to be reachable.
+  bool networkReachable() const { return networkSwitchedOn_ && networkAnswered_; }
+  // The network switch (the phone's airplane mode; `network off` in a script). Off cuts
+  // every download; switching it on again trusts the network until a download fails.
+  bool networkSwitchedOn() const { return networkSwitchedOn_; }
+  void setNetworkSwitchedOn(bool on) {
+    networkSwitchedOn_ = on;
+    if (on) networkAnswered_ = true;
+  }
+  // A download over the network ended: it reached a server, or it found no route or no
+  // reply to its connection.
+  void noteNetworkAnswer(bool answered) { networkAnswered_ = answered; }
 
   std::string_view appIdentifier() const { return "com.stuntrider.game"; }
   std::string_view productName() const { return "Stunt Rider"; }
@@ -69,7 +81,8 @@ class Device {
   double realNow_ = 0;
   Clock::duration offset_{0};
   std::string dataDirectory_ = defaultDataDirectory();
-  bool networkReachable_ = true;
+  bool networkSwitchedOn_ = true;
+  bool networkAnswered_ = true;
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
   bool fullScreen_ = false;

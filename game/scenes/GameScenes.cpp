@@ -9,8 +9,8 @@
 
 namespace game {
 
-void defineScenes(engine::SceneManager& scenes, engine::TemplateLibrary& templates) {
-  scenes.define({"Launch", 0, buildLaunchScene, {}});
+void defineScenes(engine::SceneManager& scenes, engine::TemplateLibrary& templates, const GameOptions& options) {
+  scenes.define({"Launch", 0, [feedBase = options.feedBase] { buildLaunchScene(feedBase); }, {}});
   scenes.define({"Menu", 1, [] {
                    auto& root = engine::SceneObject::create("MenuRoot");
                    engine::SceneObject::create("Menupage", &root).add<Menupage>();

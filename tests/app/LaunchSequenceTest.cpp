@@ -17,6 +17,7 @@ TEST(LaunchSequence, TheLoadingScreenThenTheMenuAfterThreeSecondsThenTheLaunchAc
   o.events = dir + "-events.jsonl";
   o.dataDir = dir + "-data";
   o.seconds = 8;
+  o.feedBase = "file://" + dir + "-no-feeds";  // off the network: no feed, the start values
   ASSERT_EQ(app::runGame(o), 0);
 
   std::vector<std::string> steps;

@@ -95,7 +95,8 @@ FlowRun FlowRun::play(const std::string& script, const RunSettings& settings) {
   std::vector<std::string> args{STUNT_EXECUTABLE, "--headless",           "--script",
                                 std::string(STUNT_FLOWS_DIR) + "/" + script, "--events", events,
                                 "--data-dir",     dataDir,                "--clock",
-                                settings.clock};
+                                settings.clock,   "--feed-base",
+                                settings.feedBase.empty() ? "file://" + own.path + "/no-feeds" : settings.feedBase};
   args.insert(args.end(), settings.extraArgs.begin(), settings.extraArgs.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());

@@ -60,6 +60,9 @@ struct DataDir {
 struct RunSettings {
   std::string clock = "2026-03-02T10:00:00";  // the device clock at start
   std::string dataDir{};
+  // Where the remote feeds come from (--feed-base); empty: a folder without feeds, so a
+  // flow never goes out to the network and runs on the start values.
+  std::string feedBase{};
   std::vector<std::string> extraArgs{};  // more of the command line
 };
 
