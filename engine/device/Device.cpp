@@ -5,6 +5,12 @@
 #include <ctime>
 #include <unistd.h>
 
+#include "engine/core/EventLog.h"
+#include "engine/core/EventNames.h"
+#include "engine/core/Log.h"
+#include "engine/device/AddressCheck.h"
+#include "engine/device/ProgramStart.h"
+
 namespace engine {
 
 Device::Clock::time_point Device::now() const {
@@ -49,6 +55,37 @@ int Device::systemMemoryMegabytes() const {
   const long size = sysconf(_SC_PAGE_SIZE);
   if (pages <= 0 || size <= 0) return 0;
   return int((static_cast<long long>(pages) * size) / (1024 * 1024));
+}
+
+bool Device::openUrl(std::string_view url) {
+  bool opened = false;
+  const AddressCheck::Outcome checked = AddressCheck::desktopAddress(url, storeWebAddress_);
+  // Quoted cut short: the address may be anything a feed holds.
+  const std::string quoted = "\"" + std::string(url.substr(0, 200)) + (url.size() > 200 ? "...\"" : "\"");
+  if (!checked) {
+    Log::report(LogLevel::Warning, "the address " + quoted + " is not opened: " + checked.refusal);
+  } else {
+    opened = urlOpener_ ? urlOpener_(checked.address) : startProgram({"xdg-open", checked.address});
+    if (!opened) Log::report(LogLevel::Warning, "the address " + checked.address + " could not be opened");
+  }
+  emitEvent(ev::UrlOpen, {{"url", std::string(url)}, {"opened", opened}});
+  return opened;
+}
+
+Device::ShareVia Device::share(std::string_view title, std::string_view text) {
+  const ShareVia via = shareSheet_ ? shareSheet_(std::string(title), std::string(text)) : ShareVia::None;
+  if (via == ShareVia::None) Log::report(LogLevel::Warning, "nothing was shared: this run has no share sheet");
+  emitEvent(ev::Share, {{"title", title}, {"text", text}, {"via", via == ShareVia::Clipboard ? "clipboard" : "none"}});
+  return via;
+}
+
+bool Device::leaveApp() {
+  if (!leave_) {
+    Log::report(LogLevel::Error, "the game cannot leave: this run has no way to end it");
+    return false;
+  }
+  leave_();
+  return true;
 }
 
 namespace {
