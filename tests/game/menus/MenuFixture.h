@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EventNames.h"
+#include "game/common/ButtonLook.h"
 #include "game/menus/Levelselection.h"
 #include "game/menus/Menupage.h"
 #include "game/menus/Upgradepage.h"
