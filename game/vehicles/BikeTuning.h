@@ -21,7 +21,8 @@ namespace game {
 // The scene wiring (transforms of the body, handlebar, rider, camera points) is the
 // template's, not the file's. Each problem is reported naming the file and the field
 // ("Bike1.json: BikeSetting.gears: not a list of numbers") and costs only that field;
-// values the drive model would divide by zero with are refused the same way.
+// every number has a range fitting its unit (BikeTuning.cpp), so no value the drive model
+// divides by is 0 and none makes it overflow: one outside is refused the same way.
 struct BikeTuning {
   static constexpr std::string_view kFolder = "vehicles";
 

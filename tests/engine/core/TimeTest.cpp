@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -75,6 +77,13 @@ TEST(Time, AHitchIsCappedAndNegativeScaleIsZero) {
   EXPECT_EQ(t.takeDuePhysicsSteps(), 12);
   t.setTimeScale(-1.f);
   EXPECT_EQ(t.timeScale(), 0.f);
+
+  // A frame time that is no number counts as none, instead of making every later time NaN.
+  Time n;
+  n.beginFrame(0.5f);
+  n.beginFrame(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(n.realDeltaTime(), 0.f);
+  EXPECT_FLOAT_EQ(float(n.realSinceStart()), Time::kMaxFrameTime);
 }
 
 }  // namespace
