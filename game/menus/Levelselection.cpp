@@ -17,6 +17,7 @@
 #include "game/menus/TrackPicture.h"
 #include "game/menus/motion/Trackstweener.h"
 #include "game/menus/Menupage.h"
+#include "game/menus/PageChange.h"
 #include "game/menus/Upgradepage.h"
 
 namespace game {
@@ -107,11 +108,9 @@ void Levelselection::Nextclicked() {
 }
 
 void Levelselection::ShowUpgradepagenow() {
-  callLater("Hidepage", Menupage::kPageChangeSeconds, [this] { Hidepage(); });
-  callLater("ShowUpgradepagenow", Menupage::kPageChangeSeconds, [] {
+  changePage(*this, "ShowUpgradepagenow", [] {
     if (Upgradepage* showroom = Upgradepage::Obj.get()) showroom->ShowUpgradepagenow();
   });
-  Menupage::ShowFadeimage();
 }
 
 void Levelselection::ShowMenupage() { ShowUpgradepagenow(); }

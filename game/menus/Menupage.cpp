@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/ads/AdManager.h"
 #include "game/menus/Levelselection.h"
+#include "game/menus/PageChange.h"
 #include "game/menus/Settingspage.h"
 #include "game/menus/Upgradepage.h"
 #include "game/common/UiKit.h"
@@ -108,27 +109,21 @@ void Menupage::ShowFadeimage() {
   });
 }
 
-void Menupage::leaveFor(std::string_view arrival, std::function<void()> arrive) {
-  callLater("Hidepage", kPageChangeSeconds, [this] { Hidepage(); });
-  ShowFadeimage();
-  callLater(std::string(arrival), kPageChangeSeconds, std::move(arrive));
-}
-
 void Menupage::ShowUpgradepage() {
   report(Actiontype::Menu_Play, 1, 0);
-  leaveFor("ShowUpgradepagenow", [] {
+  changePage(*this, "ShowUpgradepagenow", [] {
     if (Upgradepage* showroom = Upgradepage::Obj.get()) showroom->ShowUpgradepagenow();
   });
 }
 
 void Menupage::ShowLevelSelection() {
-  leaveFor("ShowLevelselectionpagenow", [] {
+  changePage(*this, "ShowLevelselectionpagenow", [] {
     if (Levelselection* levels = Levelselection::Obj.get()) levels->ShowLevelselectionpagenow();
   });
 }
 
 void Menupage::ShowSettingspage() {
-  leaveFor("ShowSettingsPage", [] {
+  changePage(*this, "ShowSettingsPage", [] {
     if (Settingspage* settings = Settingspage::Obj.get()) settings->ShowSettingsPage();
   });
 }

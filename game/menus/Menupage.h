@@ -105,8 +105,6 @@ class Menupage : public Page<Menupage> {
  private:
   static void moveCash(long long by, std::string_view operation);
   void playMusic(float volume);
-  // The page change: this page hides 0.5 s later, the fade shows now, `arrive` runs 0.5 s later.
-  void leaveFor(std::string_view arrival, std::function<void()> arrive);
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/menus/motion/Trackstweener.h"
 #include "game/menus/Levelselection.h"
 #include "game/menus/Menupage.h"
+#include "game/menus/PageChange.h"
 #include "game/menus/VehicleUnlocks.h"
 #include "game/menus/WatchVehicle.h"
 #include "game/vehicles/Instantiateplayervehilce.h"
@@ -148,20 +149,16 @@ void Upgradepage::Purchasebuttonclicked() {
 
 void Upgradepage::Playbuttonclicked() {
   report(Actiontype::Upgrade_Play, 1, 0);
-  Menupage::ShowFadeimage();
-  callLater("Hidepage", Menupage::kPageChangeSeconds, [this] { Hidepage(); });
-  callLater("ShowLevelselectionpagenow", Menupage::kPageChangeSeconds, [] {
+  changePage(*this, "ShowLevelselectionpagenow", [] {
     if (Levelselection* levels = Levelselection::Obj.get()) levels->ShowLevelselectionpagenow();
   });
   HideDataaa();
 }
 
 void Upgradepage::ShowLevelselection() {
-  callLater("Hidepage", Menupage::kPageChangeSeconds, [this] { Hidepage(); });
-  callLater("ShowMenupagenow", Menupage::kPageChangeSeconds, [] {
+  changePage(*this, "ShowMenupagenow", [] {
     if (Menupage* menu = Menupage::Obj.get()) menu->ShowMenupagenow();
   });
-  Menupage::ShowFadeimage();
 }
 
 void Upgradepage::PlaYnow() {
