@@ -26,7 +26,7 @@ class ButtonLook;
 class Upgradepage : public Page<Upgradepage, Starts::Hidden> {
  public:
   // The stats the showroom shows for a vehicle, 0..1; speed, acceleration and braking
-  // are shown as percentages.
+  // are shown as percentages. How they are measured: docs/ARCHITECTURE.md, the vehicles.
   struct Vehicles {
     float speed = 0.f;
     float acceleration = 0.f;

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/scenes/BikeTemplate.h"
+#include "game/scenes/CarTemplate.h"
 #include "game/scenes/LaunchScene.h"
 #include "game/scenes/MenuScene.h"
 
@@ -13,6 +14,7 @@ void defineScenes(engine::SceneManager& scenes, engine::TemplateLibrary& templat
   scenes.define({"Menu", 1, buildMenuScene, {}});
   scenes.define({"FinalScene", 2, [] { engine::SceneObject::create("LevelRoot"); }, {}});
   BikeTemplate::defineAll(templates);
+  CarTemplate::defineAll(templates);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
+#include "game/common/ContentFolder.h"
 #include "game/common/Look.h"
 #include "game/common/UiKit.h"
 #include "game/menus/DisplayModel.h"
@@ -21,7 +22,7 @@
 #include "game/menus/Menupage.h"
 #include "game/menus/QualitySettingsInGame.h"
 #include "game/menus/Settingspage.h"
-#include "game/menus/ShowroomVehicles.h"
+#include "game/menus/VehicleCatalogue.h"
 #include "game/menus/Upgradepage.h"
 #include "game/menus/WatchVehicle.h"
 #include "game/menus/motion/FadeEffectHandler.h"
@@ -85,14 +86,14 @@ void buildPark() {
 void buildCarousel(Upgradepage& showroom) {
   SceneObject& carousel = SceneObject::create("Parentobj");
   showroom.Parentobj = &carousel;
-  const std::vector<ShowroomVehicle> vehicles = ShowroomVehicles::load();
+  const std::vector<VehicleEntry> vehicles = VehicleCatalogue::load(contentPath(VehicleCatalogue::kFile));
   for (std::size_t i = 0; i < vehicles.size(); ++i) {
-    const ShowroomVehicle& v = vehicles[i];
+    const VehicleEntry& v = vehicles[i];
     const float x = Upgradepage::kCarouselStep * float(i);
     mesh("Podium", Primitive::Cylinder, {x, 0.15f, 0.f}, {3.8f, 0.3f, 3.8f}, look::kOrange, &carousel);
     mesh("PodiumTop", Primitive::Cylinder, {x, 0.31f, 0.f}, {3.4f, 0.02f, 3.4f}, look::kWhite, &carousel);
     SceneObject& slot = SceneObject::create("Vehicle" + std::to_string(i), &carousel);
-    slot.transform().setLocalPosition({x, 0.72f, 0.f});
+    slot.transform().setLocalPosition({x, 0.32f, 0.f});  // the podium's top
     slot.transform().setLocalEulerAngles({0.f, 215.f, 0.f});  // three quarters towards the camera
     slot.add<DisplayModel>().templatePath = std::string(BikeTemplate::kVehiclesFolder) + v.name;
     // The vehicle the player drove last stands on its podium behind the main menu.

@@ -1,57 +1,17 @@
 #include "game/vehicles/BikeTuning.h"
 
-#include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/audio/SoundLibrary.h"
 #include "game/common/ContentFile.h"
+#include "game/vehicles/TuningFields.h"
 
 namespace game {
 
 namespace {
 
 using nlohmann::json;
-
-// Where a tuning number must lie: wide enough for any bike, narrow enough that the drive
-// model stays finite (a mass of 3e38 or 1e-38, a centre of mass kilometres away, a value the
-// model divides by at 0 all made the bike NaN). A denormal is refused too.
-struct Range {
-  float lo, hi;
-};
-
-std::string rangeText(const Range& r) {
-  char text[64];
-  std::snprintf(text, sizeof text, "must be from %g to %g", double(r.lo), double(r.hi));
-  return text;
-}
-
-bool within(float v, const Range& r) { return v >= r.lo && v <= r.hi && std::fpclassify(v) != FP_SUBNORMAL; }
-
-void readNumber(ContentFields& f, std::string_view name, float& out, const Range& range) {
-  float value = out;
-  if (!f.read(name, value)) return;
-  if (!within(value, range)) return f.error(name, rangeText(range));
-  out = value;
-}
-
-// A list of exactly `n` numbers (any number when `n` is 0), each in `range`.
-bool readNumbers(ContentFields& f, std::string_view name, std::size_t n, const Range& range, std::vector<float>& out) {
-  std::vector<float> values;
-  if (!f.read(name, values)) return false;
-  if (n != 0 && values.size() != n) {
-    f.error(name, "needs " + std::to_string(n) + " numbers, has " + std::to_string(values.size()));
-    return false;
-  }
-  for (float v : values)
-    if (!within(v, range)) {
-      f.error(name, "each number " + rangeText(range));
-      return false;
-    }
-  out = std::move(values);
-  return true;
-}
 
 // The ranges, by unit.
 constexpr Range kMass{1.f, 100000.f};        // kg
@@ -175,6 +135,12 @@ void readTuning(ContentFields& f, BikeTuning& t) {
     readNumber(fields, "Radius", t.wheels.Radius, kRadius);
     readNumber(fields, "Weight", t.wheels.Weight, kWheelMass);
     readNumber(fields, "Distance", t.wheels.Distance, kTravel);
+    fields.reportUnknownFields();
+  }
+  if (const json* look = f.object("Look")) {
+    ContentFields fields(*look, file, "Look", ContentFields::Missing::Allowed);
+    fields.readEnum("style", t.style);
+    t.colours.read(fields);
     fields.reportUnknownFields();
   }
   // The engine pitch divides by the span between idle and the up-shift.

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/menus/Settingspage.h"
 #include "game/scenes/BikeTemplate.h"
+#include "game/scenes/CarTemplate.h"
 #include "game/scenes/MenuScene.h"
 #include "game/vehicles/Instantiateplayervehilce.h"
 #include "packages/tween/TweenSystem.h"
@@ -38,6 +39,7 @@ game::Menupage& MenuFixture::openMenu() {
   engine.scenes().define({"Menu", 1, game::buildMenuScene, {}});
   engine.scenes().define({"FinalScene", 2, [] { engine::SceneObject::create("LevelRoot"); }, {}});
   game::BikeTemplate::defineAll(engine.templates());
+  game::CarTemplate::defineAll(engine.templates());
   return reloadMenu();
 }
 

@@ -1,6 +1,10 @@
 // The showroom: what it shows of a vehicle, browsing the carousel, buying with cash.
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/common/ButtonLook.h"
@@ -140,6 +144,30 @@ TEST_F(Showroom, PlayLeadsToTheLevelSelectionAndBackLeadsToTheMainMenu) {
   EXPECT_TRUE(isShown(game::Levelselection::Obj.get()));
   EXPECT_FALSE(isShown(&showroom));
   EXPECT_EQ(reports(), (Strings{"action Upgrade_Play 1", "page LvlSelection 1"}));
+}
+
+TEST_F(Showroom, AModelStandsStillOnItsPodiumWithNothingOfItsDrivingLeftOn) {
+  Upgradepage& showroom = open();
+  for (int i : {0, 2}) {  // a motorbike and a lorry
+    SCOPED_TRACE(showroom.Vehiclenames[std::size_t(i)]);
+    showroom.currentvehicle = i;
+    showroom.CheckVehicle();
+    engine::SceneObject& slot = *showroom.Allvehicles[std::size_t(i)];
+    ASSERT_EQ(slot.children().size(), 1u) << "made when first shown";
+    engine::SceneObject& model = *slot.children()[0];
+    const glm::vec3 at = model.transform().localPosition();  // the carousel itself slides
+    pass(1.0);
+    EXPECT_NEAR(glm::length(model.transform().localPosition() - at), 0.f, 1e-4f) << "no body, no fall, no driving";
+    std::vector<engine::Component*> parts;
+    model.getAllInChildren(parts, true);
+    for (engine::Component* part : parts) {
+      if (!part->enabled()) continue;
+      EXPECT_TRUE(dynamic_cast<engine::MeshRenderer*>(part) || dynamic_cast<engine::Light*>(part))
+          << typeid(*part).name() << " on " << part->object().name();
+    }
+    EXPECT_LE(model.transform().localScale().x, 1.f);
+  }
+  EXPECT_FALSE(showroom.Allvehicles[5]->children().size()) << "nothing is made for a vehicle never shown";
 }
 
 TEST_F(Showroom, ItReopensOnTheVehicleLastPlayed) {

@@ -32,7 +32,7 @@ TEST(BikeTuningFile, TheShippedTestBikeReadsCleanlyOverTheDefaults) {
   EXPECT_TRUE(t.setting.hitGround[1].grounded);
   ASSERT_NE(t.setting.hitGround[1].groundSound, nullptr);
   EXPECT_EQ(t.setting.hitGround[1].groundSound->name(), engine::SoundLibrary::kGravelRoll);
-  EXPECT_EQ(t.controlMode, game::ControlMode::simple);
+  EXPECT_EQ(t.controlMode, game::ControlMode::touch) << "ready for the on-screen controls";
   EXPECT_TRUE(t.activeControl);
 }
 
