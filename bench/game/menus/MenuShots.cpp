@@ -55,6 +55,7 @@ bool shoot(const std::string& folder, const Shot& shot, int width, int height, c
   game::writeStored(game::keys::Levelsunlocked, 4);
   game::writeStored(game::keys::Vehiclesunlocked, "1101" + std::string(31, '0'));
   if (shot.named) game::writeStored(game::keys::myName, "Rider");
+  game::Upgradepage::playingCarNum = 0;  // a static: each picture starts as a fresh launch
   e.start(1);
   run(e, 2.5f);  // the main menu's parts have flown in
   if (shot.act) shot.act();
