@@ -127,6 +127,8 @@ int runGame(const RunOptions& o) {
   }
   // Without a picture to show there is no point in real time: the virtual clock runs.
   const bool headless = o.headless || renderer.value() == nullptr;
+  // Nobody sits at a headless run: the addresses it opens go to the event log only.
+  if (headless) engine.device().setUrlOpener([](const std::string&) { return true; });
 
   if (!o.clock.empty()) {
     auto start = engine::parseIsoTime(o.clock);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,8 +54,21 @@ class Device {
 
   std::string_view appIdentifier() const { return "com.stuntrider.game"; }
   std::string_view productName() const { return "Stunt Rider"; }
-  // Installed memory in megabytes.
+  // Installed memory in megabytes: the machine's, unless a run or a test pins it.
   int systemMemoryMegabytes() const;
+  void pinSystemMemoryMegabytes(int megabytes) { pinnedMemory_ = megabytes; }
+
+  // Opens a web address in the desktop's browser (the phone's browser or store app on a
+  // phone). Only http and https addresses without spaces or control characters are
+  // opened; anything else is refused and logged. Every address asked for goes to the
+  // event log as `url.open` {url, opened}. The opener is the desktop's handler
+  // (xdg-open, started directly with the address as its one argument, never through a
+  // shell) unless another is set: a headless run or a test keeps the addresses to itself.
+  using UrlOpener = std::function<bool(const std::string& url)>;
+  bool openUrl(std::string_view url);
+  void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+  // Whether `url` is an address the device opens (the check openUrl makes).
+  static bool isOpenableUrl(std::string_view url);
 
   // The screen's size in pixels (touch positions are in these); the window keeps it
   // up to date, and a run without one keeps the landscape 1280 x 720.
@@ -88,6 +102,8 @@ class Device {
   bool fullScreen_ = false;
   bool neverSleep_ = false;
   int qualityLevel_ = 2;
+  std::optional<int> pinnedMemory_;
+  UrlOpener urlOpener_;
   static inline Device* current_ = nullptr;
 };
 

@@ -66,8 +66,9 @@ TEST_F(GameRun, TheFirstRunStoresTheCoreKeysInTheDataDirectoryAndTheNextFindsThe
   std::vector<std::string> written;
   for (const auto& e : readEvents(o.events))
     if (e["ev"].get<std::string>() == engine::ev::StoreWrite) written.push_back(e["key"]);
-  // The launch count, then the three core keys.
-  EXPECT_EQ(written, (std::vector<std::string>{"SessionCount", "Levelsunlocked", "Vehiclesunlocked", "Totalcash"}));
+  // The launch count, the three core keys, and a second later full screen's first launch.
+  EXPECT_EQ(written, (std::vector<std::string>{"SessionCount", "Levelsunlocked", "Vehiclesunlocked", "Totalcash",
+                                               "EnableFullScreen"}));
   {
     engine::SettingsStore store(o.dataDir);
     EXPECT_EQ(store.getInt("Levelsunlocked"), 1);
