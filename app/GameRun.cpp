@@ -26,6 +26,8 @@
 #include "game/scenes/LaunchScene.h"
 #include "packages/adnetwork/TestAdNetwork.h"
 #include "packages/analytics/AnalyticsService.h"
+#include "packages/notifications/NotificationCentre.h"
+#include "packages/social/TestSocialNetwork.h"
 #include "packages/tween/TweenSystem.h"
 #include "engine/core/EventNames.h"
 
@@ -127,6 +129,8 @@ int runGame(const RunOptions& o) {
   }
   // Without a picture to show there is no point in real time: the virtual clock runs.
   const bool headless = o.headless || renderer.value() == nullptr;
+  // Nobody sits at a headless run: the addresses it opens go to the event log only.
+  if (headless) engine.device().setUrlOpener([](const std::string&) { return true; });
 
   if (!o.clock.empty()) {
     auto start = engine::parseIsoTime(o.clock);
@@ -157,6 +161,9 @@ int runGame(const RunOptions& o) {
       return 2;
     }
   engine.addModule<analytics::AnalyticsService>(engine);
+  engine.addModule<social::TestSocialNetwork>(engine, o.seed.value_or(0));
+  // A run in a window shows due reminders through the desktop's notifier, when it has one.
+  engine.addModule<notifications::NotificationCentre>(engine).behaviour().desktopNotifier = !headless;
   game::defineScenes(engine.scenes(), engine.templates(), {.feedBase = o.feedBase});
 
   engine::ScriptRunner* runner = nullptr;

@@ -1,16 +1,9 @@
 #include "engine/device/AddressCheck.h"
 
-#include <cctype>
+#include "engine/core/TextMatch.h"
 
 namespace engine {
 namespace {
-
-bool startsWithNoCase(std::string_view s, std::string_view prefix) {
-  if (s.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-  return true;
-}
 
 // Characters an address may hold that nothing between here and the browser acts on.
 bool isAddressCharacter(char c) {

@@ -1,9 +1,10 @@
 #include "engine/device/Device.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
-#include <unistd.h>
 
 #include "engine/core/EventLog.h"
 #include "engine/core/EventNames.h"
@@ -51,6 +52,7 @@ std::string Device::defaultDataDirectory() {
 }
 
 int Device::systemMemoryMegabytes() const {
+  if (pinnedMemory_) return *pinnedMemory_;
   const long pages = sysconf(_SC_PHYS_PAGES);
   const long size = sysconf(_SC_PAGE_SIZE);
   if (pages <= 0 || size <= 0) return 0;

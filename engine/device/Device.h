@@ -55,8 +55,9 @@ class Device {
 
   std::string_view appIdentifier() const { return "com.stuntrider.game"; }
   std::string_view productName() const { return "Stunt Rider"; }
-  // Installed memory in megabytes.
+  // Installed memory in megabytes: the machine's, unless a run or a test pins it.
   int systemMemoryMegabytes() const;
+  void pinSystemMemoryMegabytes(int megabytes) { pinnedMemory_ = megabytes; }
 
   // Opens an address in the desktop's browser (on a phone: the browser or the store app).
   // Only web addresses and the store's scheme are opened, the store's scheme as the store's
@@ -121,6 +122,7 @@ class Device {
   bool fullScreen_ = false;
   bool neverSleep_ = false;
   int qualityLevel_ = 2;
+  std::optional<int> pinnedMemory_;
   UrlOpener urlOpener_;
   std::string storeWebAddress_;
   ShareSheet shareSheet_;

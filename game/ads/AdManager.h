@@ -127,7 +127,8 @@ class AdManager : public engine::Component, public AdManagerSettings {
   void InstagramFollow(int rewardCoins);
   // The publisher's developer page in the app store; nothing for a publisher outside the list.
   void ShowMoreGames();
-  // The publisher's privacy page (the settings page's privacy button).
+  // The publisher's privacy page (privacyPage; nothing for a publisher outside the list),
+  // for the settings page's privacy button.
   void PrivayPolicyClick();
   void ShowSocialBtns();
   void HideSocialBtns();

@@ -9,6 +9,7 @@
 #include "engine/ui/RawPicture.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RoundedBox.h"
+#include "engine/ui/UiImage.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/ExitPopUpLayout.h"
 #include "game/common/UiKit.h"

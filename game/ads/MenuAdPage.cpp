@@ -2,11 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawPicture.h"
 #include "engine/ui/RoundedBox.h"
+#include "engine/ui/UiImage.h"
 #include "game/ads/AdManager.h"
+#include "game/common/PopupMotion.h"
 #include "game/common/UiKit.h"
 #include "packages/tween/Tweens.h"
 
@@ -39,12 +40,8 @@ void MenuAdPage::showMenuAd() {
     if (!picture->texture && manager) picture->texture = manager->MenuAdTexture;
     tween::fadeAlpha(object(), *picture, 0.f, 1.f, kFadeSeconds, {.ease = tween::Ease::Linear, .realTime = true});
   }
-  if (engine::SceneObject* close = CloseBtn.get()) {
-    tween::stop(*close);
-    close->transform().setLocalScale({1.f, 1.f, 1.f});
-    tween::scaleFrom(*close, {.x = 0.f, .y = 0.f, .z = 0.f}, kCloseGrowSeconds,
-                     {.delay = kCloseDelaySeconds, .ease = tween::Ease::Spring, .space = engine::Space::Local});
-  }
+  if (engine::SceneObject* close = CloseBtn.get())
+    popup_motion::growInAfter(*close, kCloseDelaySeconds, kCloseGrowSeconds);
 }
 
 void MenuAdPage::MenuAdClick() {

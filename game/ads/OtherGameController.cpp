@@ -6,6 +6,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawPicture.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/RoundedBox.h"
 #include "game/ads/AdManager.h"
 #include "game/common/PersistedKeys.h"
 #include "game/common/UiKit.h"
@@ -37,7 +39,7 @@ int OtherGameController::nextEntry(int lastShown, int count) {
   return next < 0 || next >= count ? 0 : int(next);
 }
 
-void OtherGameController::onPageShown() {
+void OtherGameController::onShown() {
   const AdManager* manager = AdManager::instance.get();
   const int pictures = manager ? int(manager->MgImgList.size()) : 0;
   engine::Log::info("MgImgList count=" + std::to_string(pictures));
@@ -54,7 +56,7 @@ void OtherGameController::onPageShown() {
     }
   }
   // No list, or this entry's picture has not come: nothing to show this time.
-  hide();
+  object().hide();
 }
 
 void OtherGameController::MGBtnClick() {
@@ -65,9 +67,9 @@ void OtherGameController::MGBtnClick() {
   const std::string url = hasTarget ? (*targets)[std::size_t(OtherGameIndex)] : std::string();
   engine::Log::info(std::string(kClickLine) + url);
   if (hasTarget) engine::device().openUrl(url);
-  hide();
+  object().hide();
 }
 
-void OtherGameController::Close() { hide(); }
+void OtherGameController::Close() { object().hide(); }
 
 }  // namespace game

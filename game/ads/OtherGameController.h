@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectLayout.h"
-#include "game/common/Page.h"
 
 namespace engine {
 class RawPicture;
@@ -17,8 +17,8 @@ namespace game {
 // more-games entries (wrapping to the first, across runs, through "LastShownMGIndex") and
 // shows that entry's picture, growing in; with no list, or that entry's picture not
 // downloaded, it hides itself (the entry still counts as shown). A tap opens the entry's
-// address and hides the button.
-class OtherGameController : public Page<OtherGameController> {
+// address and hides the button. It is a part of the page it is placed on, not a page.
+class OtherGameController : public engine::Component {
  public:
   static constexpr float kGrowDelaySeconds = 0.3f;
   static constexpr float kGrowSeconds = 1.f;
@@ -38,8 +38,7 @@ class OtherGameController : public Page<OtherGameController> {
   // last, and 0 for a stored value that is no entry (absent is -1).
   static int nextEntry(int lastShown, int count);
 
- protected:
-  void onPageShown() override;
+  void onShown() override;
 };
 
 }  // namespace game

@@ -3,9 +3,11 @@
 #include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/RoundedBox.h"
 #include "game/common/PersistedKeys.h"
+#include "game/common/PopupMotion.h"
 #include "game/common/UiKit.h"
-#include "packages/tween/Tweens.h"
 
 namespace game {
 
@@ -44,10 +46,7 @@ void RatePage::Open() {
     if (star) star->hide();
   if (RateBtn) RateBtn->hide();
   if (ThankYouBtn) ThankYouBtn->hide();
-  if (engine::SceneObject* panel = PopUp.get()) {
-    tween::stop(*panel);
-    tween::moveFrom(*panel, {.y = kSlideFrom}, kSlideSeconds, {.ease = tween::Ease::Spring, .space = engine::Space::Local});
-  }
+  if (engine::SceneObject* panel = PopUp.get()) popup_motion::slideInFromAbove(*panel, kSlideFrom, kSlideSeconds);
 }
 
 void RatePage::StarClick(int StarCount) {

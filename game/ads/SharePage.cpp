@@ -1,11 +1,13 @@
 #include "game/ads/SharePage.h"
 
-#include "engine/scene/Transform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/RoundedBox.h"
+#include "engine/ui/Button.h"
 #include "game/ads/AdManager.h"
 #include "game/common/PersistedKeys.h"
+#include "game/common/PopupMotion.h"
 #include "game/common/UiKit.h"
-#include "packages/tween/Tweens.h"
 
 namespace game {
 
@@ -26,16 +28,9 @@ SharePage& SharePage::build(engine::SceneObject& screen) {
 
 void SharePage::Open() {
   show();
-  if (engine::SceneObject* panel = PopUp.get()) {
-    tween::stop(*panel);
-    tween::moveFrom(*panel, {.y = kSlideFrom}, kSlideSeconds, {.ease = tween::Ease::Spring, .space = engine::Space::Local});
-  }
-  if (engine::SceneObject* close = CloseBtn.get()) {
-    tween::stop(*close);
-    close->transform().setLocalScale({1.f, 1.f, 1.f});
-    tween::scaleFrom(*close, {.x = 0.f, .y = 0.f, .z = 0.f}, kCloseGrowSeconds,
-                     {.delay = kCloseDelaySeconds, .ease = tween::Ease::Spring, .space = engine::Space::Local});
-  }
+  if (engine::SceneObject* panel = PopUp.get()) popup_motion::slideInFromAbove(*panel, kSlideFrom, kSlideSeconds);
+  if (engine::SceneObject* close = CloseBtn.get())
+    popup_motion::growInAfter(*close, kCloseDelaySeconds, kCloseGrowSeconds);
 }
 
 void SharePage::ShareClick() {

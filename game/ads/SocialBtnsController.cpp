@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/RoundedBox.h"
+#include "engine/ui/Button.h"
 #include "game/ads/AdManager.h"
 #include "game/common/UiKit.h"
 
@@ -42,16 +45,22 @@ SocialBtnsController& SocialBtnsController::build(engine::SceneObject& parent,
                                                                .pivot = {0.f, 0.5f}, .size = {260.f, 0.f}},
                                             std::move(op));
     button = &b.object();
-    ui::shape(b.object(), "Brand", {.anchorMin = {0.f, 0.f}, .anchorMax = {0.f, 1.f}, .pivot = {0.f, 0.5f},
-                                    .position = {10.f, 0.f}, .size = {14.f, -28.f}},
-              colour, 7.f)
+    // The network's colour as a dot before the label.
+    ui::shape(b.object(), "Brand", {.anchorMin = {0.f, 0.5f}, .anchorMax = {0.f, 0.5f}, .pivot = {0.f, 0.5f},
+                                    .position = {18.f, 0.f}, .size = {26.f, 26.f}},
+              colour, 13.f)
         .raycastTarget = false;
-    // The coins it pays, beside it.
-    auto& reward = ui::box(b.object(), "Reward", {.anchorMin = {1.f, 0.5f}, .anchorMax = {1.f, 0.5f},
-                                                  .pivot = {0.f, 0.5f}, .position = {14.f, 0.f}, .size = {150.f, 60.f}});
-    ui::coin(reward, {.anchorMin = {0.f, 0.5f}, .anchorMax = {0.f, 0.5f}, .pivot = {0.f, 0.5f}, .size = {40.f, 40.f}});
+    // The coins it pays, beside it on a dark pill.
+    auto& reward = ui::shape(b.object(), "Reward", {.anchorMin = {1.f, 0.5f}, .anchorMax = {1.f, 0.5f},
+                                                    .pivot = {0.f, 0.5f}, .position = {14.f, 0.f},
+                                                    .size = {150.f, 56.f}},
+                             look::kPanel, 28.f)
+                       .object();
+    reward.get<engine::RoundedBox>()->raycastTarget = false;
+    ui::coin(reward, {.anchorMin = {0.f, 0.5f}, .anchorMax = {0.f, 0.5f}, .pivot = {0.f, 0.5f}, .position = {8.f, 0.f},
+                      .size = {40.f, 40.f}});
     coinsText = &ui::text(reward, "Coins", "", {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f},
-                                                 .position = {26.f, 0.f}, .size = {-52.f, 0.f}},
+                                                 .position = {30.f, 0.f}, .size = {-72.f, 0.f}},
                           look::kCashTextSize - 4.f, engine::TextAlignment::MiddleLeft, look::kGold);
   };
   follow("FacebookBtn", "LIKE US", STUNT_OPERATION(&c, SocialBtnsController, FacebookBtnClick), look::rgb(0x3B5BDB),
@@ -77,13 +86,13 @@ engine::SceneObject* SocialBtnsController::button(int type) const {
 
 void SocialBtnsController::Open() {
   // Shown already: the row only picks again.
-  if (isShown()) onPageShown();
-  else show();
+  if (isActive()) onShown();
+  else object().show();
 }
 
-void SocialBtnsController::Close() { hide(); }
+void SocialBtnsController::Close() { object().hide(); }
 
-void SocialBtnsController::onPageShown() {
+void SocialBtnsController::onShown() {
   const auto write = [](engine::TextLabel* label, int coins) {
     if (label) label->setText(std::to_string(coins));
   };

@@ -2,9 +2,10 @@
 
 #include <array>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "game/common/Page.h"
+#include "engine/ui/RectLayout.h"
 #include "game/common/PersistedKeys.h"
 
 namespace engine {
@@ -17,8 +18,8 @@ namespace game {
 // each with its coin amount, the next not yet used from the stored position
 // ("ScocialBtnType"), which then moves past it. A press opens that social page through the
 // ad manager (which marks it used and pays the coins 2 s later) and shows the next one;
-// once all four are used the row shows nothing.
-class SocialBtnsController : public Page<SocialBtnsController> {
+// once all four are used the row shows nothing. It is a part of the page it is placed on.
+class SocialBtnsController : public engine::Component {
  public:
   static inline engine::Ref<SocialBtnsController> instance;
 
@@ -47,8 +48,7 @@ class SocialBtnsController : public Page<SocialBtnsController> {
   // The stored "used" flag of each type.
   static const StringKey& usedKey(int type);
 
- protected:
-  void onPageShown() override;
+  void onShown() override;
 
  private:
   void pickButton();

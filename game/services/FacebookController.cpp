@@ -75,7 +75,8 @@ void FacebookController::AuthCallback(const social::LoginResult& result) {
       for (const std::string& permission : token->Permissions) granted += " " + permission;
     engine::Log::info("FB logged in; permissions granted:" + granted);
   } else {
-    engine::Log::info(kCancelled + (result.Error.empty() ? std::string() : " (" + result.Error + ")"));
+    engine::Log::info(kCancelled);
+    if (!result.Error.empty()) engine::Log::warning("FB login failed: " + result.Error);
   }
   showLoginState();
 }

@@ -12,8 +12,8 @@ void LocalNotifications::CancelAll() {
 bool LocalNotifications::Schedule(const NotificationRequest& request) {
   NotificationCentre* centre = NotificationCentre::current();
   if (!centre) {
-    engine::Log::report(engine::LogLevel::Warning, "no notification service in this run: the reminder \"" +
-                                                       request.title + "\" is not scheduled");
+    // A run without the service (a tool, a test of something else): the device takes nothing.
+    engine::Log::info("no notification service in this run: the reminder \"" + request.title + "\" is not scheduled");
     return false;
   }
   return centre->schedule(request);

@@ -30,6 +30,11 @@ NotificationBanner& NotificationBanner::show(const std::string& title, const std
 }
 
 void NotificationBanner::build() {
+  // A soft shadow, so the card stands off whatever the game shows under it.
+  servicelook::shape(object(), "Shadow", {.anchorMin = {0.5f, 1.f}, .anchorMax = {0.5f, 1.f}, .pivot = {0.5f, 1.f},
+                                          .position = {0.f, -24.f}, .size = {726.f, 108.f}},
+                     servicelook::kShade, 20.f)
+      .softness = 12.f;
   auto& card = servicelook::shape(object(), "Card",
                                   {.anchorMin = {0.5f, 1.f}, .anchorMax = {0.5f, 1.f}, .pivot = {0.5f, 1.f},
                                    .position = {0.f, -18.f}, .size = {720.f, 104.f}},

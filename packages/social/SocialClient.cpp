@@ -8,7 +8,8 @@ namespace {
 
 TestSocialNetwork* network(std::string_view what) {
   TestSocialNetwork* n = TestSocialNetwork::current();
-  if (!n) engine::Log::report(engine::LogLevel::Warning, "no social network in this run: " + std::string(what) + " goes nowhere");
+  // A run without the network (a tool, a test of something else): nothing answers.
+  if (!n) engine::Log::info("no social network in this run: " + std::string(what) + " goes nowhere");
   return n;
 }
 

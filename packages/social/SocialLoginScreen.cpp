@@ -44,6 +44,11 @@ SocialLoginScreen& SocialLoginScreen::open(const std::string& appName, const std
                                                  .size = {0.f, 84.f}},
                                   kNetworkBlue, 20.f);
   band.raycastTarget = false;
+  // Square along its lower edge, where it meets the card.
+  servicelook::shape(band.object(), "BandEdge", {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 0.f}, .pivot = {0.5f, 0.f},
+                                                 .size = {0.f, 24.f}},
+                     kNetworkBlue, 0.f)
+      .raycastTarget = false;
   servicelook::text(band.object(), "Title", {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .size = {0.f, 0.f}},
                     "Log in with your social account", 30.f, servicelook::kCard, true);
 

@@ -66,8 +66,10 @@ TEST_F(GameRun, TheFirstRunStoresTheCoreKeysInTheDataDirectoryAndTheNextFindsThe
   std::vector<std::string> written;
   for (const auto& e : readEvents(o.events))
     if (e["ev"].get<std::string>() == engine::ev::StoreWrite) written.push_back(e["key"]);
-  // The launch count, then the three core keys.
-  EXPECT_EQ(written, (std::vector<std::string>{"SessionCount", "Levelsunlocked", "Vehiclesunlocked", "Totalcash"}));
+  // The launch count, the three core keys, the main menu's follow button moving on, and a
+  // second later full screen's first launch.
+  EXPECT_EQ(written, (std::vector<std::string>{"SessionCount", "Levelsunlocked", "Vehiclesunlocked", "Totalcash",
+                                               "ScocialBtnType", "EnableFullScreen"}));
   {
     engine::SettingsStore store(o.dataDir);
     EXPECT_EQ(store.getInt("Levelsunlocked"), 1);
@@ -77,7 +79,8 @@ TEST_F(GameRun, TheFirstRunStoresTheCoreKeysInTheDataDirectoryAndTheNextFindsThe
   written.clear();
   for (const auto& e : readEvents(o.events))
     if (e["ev"].get<std::string>() == engine::ev::StoreWrite) written.push_back(e["key"]);
-  EXPECT_EQ(written, std::vector<std::string>{"SessionCount"}) << "a later launch only counts itself";
+  EXPECT_EQ(written, (std::vector<std::string>{"SessionCount", "ScocialBtnType"}))
+      << "a later launch only counts itself and moves the follow button on";
   EXPECT_EQ(engine::SettingsStore(o.dataDir).getInt("Totalcash"), 300);
   EXPECT_EQ(engine::SettingsStore(o.dataDir).getInt("SessionCount"), 2);
 }

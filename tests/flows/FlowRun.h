@@ -56,6 +56,11 @@ struct DataDir {
   std::string path;
 };
 
+// Stores a value in a data folder before a run, as `stuntrider prefs set KEY TYPE VALUE`
+// does (a player who has played before); false when that failed.
+bool storeBefore(const std::string& dataDir, const std::string& key, const std::string& type,
+                 const std::string& value);
+
 // How to start the game for a flow: the data directory is a fresh one unless given.
 struct RunSettings {
   std::string clock = "2026-03-02T10:00:00";  // the device clock at start
