@@ -55,8 +55,18 @@ void NotificationCentre::load() {
     report("the pending reminders in " + path + " cannot be read (" + text.error() + "): none is kept");
     return;
   }
+  auto reminders = parsePending(text.value());
+  if (!reminders) {
+    report("the pending reminders in " + path + " are damaged (" + reminders.error() + "): none is kept");
+    return;
+  }
+  pending_ = std::move(reminders.value());
+}
+
+engine::Result<std::vector<PendingNotification>> NotificationCentre::parsePending(std::string_view text) {
   try {
-    const nlohmann::json all = nlohmann::json::parse(text.value());
+    std::vector<PendingNotification> reminders;
+    const nlohmann::json all = nlohmann::json::parse(text);
     for (const nlohmann::json& one : all.at("pending")) {
       PendingNotification reminder;
       reminder.id = one.at("id").get<int>();
@@ -64,11 +74,11 @@ void NotificationCentre::load() {
       reminder.title = one.at("title").get<std::string>();
       reminder.message = one.at("message").get<std::string>();
       reminder.ticker = one.value("ticker", std::string());
-      pending_.push_back(std::move(reminder));
+      reminders.push_back(std::move(reminder));
     }
+    return reminders;
   } catch (const nlohmann::json::exception& e) {
-    pending_.clear();
-    report("the pending reminders in " + path + " are damaged (" + e.what() + "): none is kept");
+    return engine::Result<std::vector<PendingNotification>>::failure(e.what());
   }
 }
 

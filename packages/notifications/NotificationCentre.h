@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/module/EngineModule.h"
 #include "packages/notifications/NotificationRequest.h"
 #include "packages/notifications/PendingNotification.h"
@@ -45,6 +47,8 @@ class NotificationCentre : public engine::EngineModule {
   Behaviour& behaviour() { return behaviour_; }
   const std::vector<PendingNotification>& pending();
   std::string filePath() const;
+  // The reminders a notifications.json holds, or what is wrong with it.
+  static engine::Result<std::vector<PendingNotification>> parsePending(std::string_view text);
 
   void onInput() override;
 
