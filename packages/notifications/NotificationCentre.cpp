@@ -32,7 +32,12 @@ std::int64_t unixSeconds(engine::Device::Clock::time_point t) {
 NotificationCentre::NotificationCentre(engine::ModuleHost& host) : host_(host) { current_ = this; }
 
 NotificationCentre::~NotificationCentre() {
+  if (unsaved_) save();
   if (current_ == this) current_ = nullptr;
+}
+
+void NotificationCentre::onFrameEnd() {
+  if (unsaved_) save();
 }
 
 std::string NotificationCentre::filePath() const {
@@ -83,6 +88,7 @@ engine::Result<std::vector<PendingNotification>> NotificationCentre::parsePendin
 }
 
 void NotificationCentre::save() {
+  unsaved_ = false;
   nlohmann::json list = nlohmann::json::array();
   for (const PendingNotification& r : pending_)
     list.push_back({{"id", r.id}, {"due", r.dueUnixSeconds}, {"title", r.title}, {"message", r.message},
@@ -114,7 +120,7 @@ void NotificationCentre::cancelAll() {
   load();
   const int count = int(pending_.size());
   pending_.clear();
-  save();
+  unsaved_ = true;
   host_.events().emit(engine::ev::NotificationsCancelled, {{"pending", count}});
 }
 
@@ -127,7 +133,7 @@ bool NotificationCentre::schedule(const NotificationRequest& request) {
   const auto due = host_.device().now() + std::chrono::duration_cast<engine::Device::Clock::duration>(
                                               std::chrono::duration<double>(request.delaySeconds));
   pending_.push_back({request.id, unixSeconds(due), request.title, request.message, request.ticker});
-  save();
+  unsaved_ = true;
   host_.events().emit(engine::ev::Notification, {{"title", request.title},
                                                  {"message", request.message},
                                                  {"delay_h", request.delaySeconds / 3600.0}});
@@ -148,7 +154,7 @@ void NotificationCentre::showDue() {
     return true;
   });
   if (due.empty()) return;
-  save();
+  unsaved_ = true;
   for (const PendingNotification& reminder : due) present(reminder);
 }
 

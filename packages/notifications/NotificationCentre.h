@@ -25,8 +25,9 @@ namespace notifications {
 //
 // Event log: `notification` {title, message, delay_h} for each reminder taken,
 // `notification.cancel` {pending} when the app cancels them, `notification.shown` {title,
-// message, where} when one is shown. A file that cannot be read or written is reported and
-// survived (the reminders then live in memory for the run).
+// message, where} when one is shown. The file is written at the end of a frame that changed
+// something (and when the service goes). A file that cannot be read or written is reported
+// and survived (the reminders then live in memory for the run).
 class NotificationCentre : public engine::EngineModule {
  public:
   static constexpr const char* kFileName = "notifications.json";
@@ -51,6 +52,8 @@ class NotificationCentre : public engine::EngineModule {
   static engine::Result<std::vector<PendingNotification>> parsePending(std::string_view text);
 
   void onInput() override;
+  // The file is written once a frame at most: a launch cancels and schedules a fortnight's.
+  void onFrameEnd() override;
 
   // What the package's calls ask.
   void cancelAll();
@@ -66,6 +69,7 @@ class NotificationCentre : public engine::EngineModule {
   Behaviour behaviour_;
   std::vector<PendingNotification> pending_;
   bool loaded_ = false;
+  bool unsaved_ = false;      // changed since the file was last written
   bool saveFailing_ = false;  // reported once per outage
   static inline NotificationCentre* current_ = nullptr;
 };

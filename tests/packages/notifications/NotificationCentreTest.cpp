@@ -78,6 +78,7 @@ TEST_F(NotificationCentreTest, AReminderIsShownWhenItsTimeHasComeAsABannerWhereN
 TEST_F(NotificationCentreTest, PendingRemindersOutliveTheRunAndCancellingRemovesThemAll) {
   LocalNotifications::Schedule(reminder(" Tomorrow", 24));
   LocalNotifications::Schedule(reminder(" The day after", 48));
+  runFrames(1);  // written at the end of the frame
   {
     // The next launch: a new service reading the same data directory.
     NotificationCentre again(engine);
@@ -86,7 +87,7 @@ TEST_F(NotificationCentreTest, PendingRemindersOutliveTheRunAndCancellingRemoves
     again.cancelAll();
     EXPECT_TRUE(again.pending().empty());
     EXPECT_EQ(*eventsNamed(engine::ev::NotificationsCancelled).back().find("pending"), engine::EventValue(2));
-  }
+  }  // and when the service goes
   NotificationCentre third(engine);
   EXPECT_TRUE(third.pending().empty()) << "the cancel reached the file";
 }
