@@ -2,10 +2,12 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "game/common/UiKit.h"
 #include "game/menus/Menupage.h"
 #include "game/scenes/BikeTemplate.h"
 #include "game/scenes/CarTemplate.h"
 #include "game/scenes/LaunchScene.h"
+#include "game/scenes/RewardPopups.h"
 
 namespace game {
 
@@ -14,6 +16,7 @@ void defineScenes(engine::SceneManager& scenes, engine::TemplateLibrary& templat
   scenes.define({"Menu", 1, [] {
                    auto& root = engine::SceneObject::create("MenuRoot");
                    engine::SceneObject::create("Menupage", &root).add<Menupage>();
+                   buildMenuBonuses(ui::screen("PopupCanvas", 10));
                  },
                  {}});
   scenes.define({"FinalScene", 2, [] { engine::SceneObject::create("LevelRoot"); }, {}});

@@ -14,6 +14,7 @@
 #include "game/common/ContentFolder.h"
 #include "game/common/UiKit.h"
 #include "game/rewards/AdBreakPopHandler.h"
+#include "game/scenes/RewardPopups.h"
 #include "game/services/FirebaseController.h"
 
 namespace game {
@@ -77,7 +78,8 @@ void buildLaunchScene() {
   manager.Loading = &loading.loading;
   manager.LoadingTxt = &loading.label;
   manager.LoadingBar = &loading.bar;
-  manager.Upgrades_N_Camera = &engine::SceneObject::create("Upgrades_N_Camera", &root);
+  auto& upgradesRig = engine::SceneObject::create("Upgrades_N_Camera", &root);
+  manager.Upgrades_N_Camera = &upgradesRig;
 
   // Beside the ad manager for the whole run: the ad network adapter, the analytics client,
   // and the ad-break waiting popup over every page.
@@ -86,6 +88,8 @@ void buildLaunchScene() {
       AdControllerSettings::load(contentPath(AdControllerSettings::kContentPath));
   engine::SceneObject::create("FirebaseController", &root).add<FirebaseController>();
   AdBreakPopHandler::build(ui::screen("AdBreakScreen", kAdBreakSortOrder, &root));
+  // The reward popups the ad manager opens, and the toast, for the whole run too.
+  buildKeptRewardPopups(root, upgradesRig);
 }
 
 void showStartScreen() {
