@@ -10,6 +10,7 @@
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"
+#include "engine/net/Downloader.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/InputDevices.h"
 #include "engine/render/RasteriserThreads.h"
@@ -126,6 +127,8 @@ int runGame(const RunOptions& o) {
   }
   // Without a picture to show there is no point in real time: the virtual clock runs.
   const bool headless = o.headless || renderer.value() == nullptr;
+  // Nobody sits at a headless run: the addresses it opens go to the event log only.
+  if (headless) engine.device().setUrlOpener([](const std::string&) { return true; });
 
   if (!o.clock.empty()) {
     auto start = engine::parseIsoTime(o.clock);
@@ -156,7 +159,7 @@ int runGame(const RunOptions& o) {
       return 2;
     }
   engine.addModule<analytics::AnalyticsService>(engine);
-  game::defineScenes(engine.scenes(), engine.templates());
+  game::defineScenes(engine.scenes(), engine.templates(), {.feedBase = o.feedBase});
 
   engine::ScriptRunner* runner = nullptr;
   if (!o.script.empty()) {
@@ -167,6 +170,11 @@ int runGame(const RunOptions& o) {
   engine.addModule<engine::InputDevices>(engine.input());
   // The pointers reach the user interface once the devices and the script have put them down.
   engine::UiEvents& ui = engine::UiEvents::install(engine);
+  // Last in the input phase, so a script's `network off` cuts the downloads in the same frame.
+  // A headless run waits for its downloads at the start of each frame: they take no game time.
+  engine.addModule<engine::Downloader>(engine.dispatcher(), engine.device(),
+                                       headless ? engine::Downloader::Delivery::Lockstep
+                                                : engine::Downloader::Delivery::AsTheyArrive);
   if (runner) {
     engine::addTypeCommand(*runner, ui);
     auto script = engine::Script::load(o.script);

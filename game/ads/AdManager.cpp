@@ -356,6 +356,18 @@ void AdManager::ShowToast(std::string_view msg) {
 
 bool AdManager::isWifi_OR_Data_Availble() const { return engine::device().networkReachable(); }
 
+std::string AdManager::privacyPageUrl() const {
+  const int publisher = int(m_publisher);
+  if (publisher < 0 || publisher >= enumCount<e_publisher>()) return {};
+  const char* file = m_publisher == e_publisher::Quillory ? "/Privacy-Policy.html" : "/PrivacyPolicy.html";
+  return Publishers[std::size_t(publisher)].FileHost + file;
+}
+
+void AdManager::PrivayPolicyClick() {
+  const std::string url = privacyPageUrl();
+  if (!url.empty()) engine::device().openUrl(url);
+}
+
 // ---- launch sequence and loading screen
 
 void AdManager::LoadFirstScene() {

@@ -119,6 +119,13 @@ class AdManager : public engine::Component, public AdManagerSettings {
   // The device reports the internet reachable (mobile data or a local network).
   bool isWifi_OR_Data_Availble() const;
 
+  // Opens the privacy page of the publisher `m_publisher`: the file "PrivacyPolicy.html"
+  // ("Privacy-Policy.html" for Quillory) on its file host; nothing for a publisher outside
+  // the list. Called by the settings page's privacy button.
+  void PrivayPolicyClick();
+  // The address PrivayPolicyClick opens (empty for a publisher outside the list).
+  std::string privacyPageUrl() const;
+
   // Launch sequence and loading screen.
   void LoadFirstScene();
   engine::Routine OpenMenuScene(float waitTime, bool IsFromXml);

@@ -11,6 +11,7 @@
 #include "game/ads/AdController.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/KeptAcrossLoads.h"
+#include "game/ads/XMLReader.h"
 #include "game/common/ContentFolder.h"
 #include "game/common/UiKit.h"
 #include "game/rewards/AdBreakPopHandler.h"
@@ -63,7 +64,7 @@ LoadingScreen buildLoadingScreen(engine::SceneObject& parent) {
 
 }  // namespace
 
-void buildLaunchScene() {
+void buildLaunchScene(const std::string& feedBase) {
   // The asset is loaded (and so reset) before the ad manager is created.
   auto configs = std::make_shared<Ad_Configs>(AdConfigsFile::load(contentPath(AdConfigsFile::kContentPath)));
   configs->OnEnable();
@@ -72,6 +73,7 @@ void buildLaunchScene() {
   root.add<KeptAcrossLoads>();
   auto& manager = root.add<AdManager>();
   static_cast<AdManagerSettings&>(manager) = AdManagerSettings::load(contentPath(AdManagerSettings::kContentPath));
+  if (!feedBase.empty()) manager.takeFeedsFrom(feedBase);
   manager.M_Ad_Configs = std::move(configs);
 
   const LoadingScreen loading = buildLoadingScreen(root);
@@ -88,6 +90,7 @@ void buildLaunchScene() {
       AdControllerSettings::load(contentPath(AdControllerSettings::kContentPath));
   engine::SceneObject::create("FirebaseController", &root).add<FirebaseController>();
   AdBreakPopHandler::build(ui::screen("AdBreakScreen", kAdBreakSortOrder, &root));
+  engine::SceneObject::create("XMLReader", &root).add<XMLReader>();
   // The reward popups the ad manager opens, and the toast, for the whole run too.
   buildKeptRewardPopups(root, upgradesRig);
 }

@@ -46,6 +46,7 @@ class GameRun : public ::testing::Test {
     o.headless = true;
     o.events = dir + "/events.jsonl";
     o.dataDir = dir + "/data";
+    o.feedBase = "file://" + dir + "/no-feeds";  // off the network: the feeds are not there
     return o;
   }
 };
@@ -65,8 +66,9 @@ TEST_F(GameRun, TheFirstRunStoresTheCoreKeysInTheDataDirectoryAndTheNextFindsThe
   std::vector<std::string> written;
   for (const auto& e : readEvents(o.events))
     if (e["ev"].get<std::string>() == engine::ev::StoreWrite) written.push_back(e["key"]);
-  // The launch count, then the three core keys.
-  EXPECT_EQ(written, (std::vector<std::string>{"SessionCount", "Levelsunlocked", "Vehiclesunlocked", "Totalcash"}));
+  // The launch count, the three core keys, and a second later full screen's first launch.
+  EXPECT_EQ(written, (std::vector<std::string>{"SessionCount", "Levelsunlocked", "Vehiclesunlocked", "Totalcash",
+                                               "EnableFullScreen"}));
   {
     engine::SettingsStore store(o.dataDir);
     EXPECT_EQ(store.getInt("Levelsunlocked"), 1);
@@ -228,6 +230,38 @@ TEST(CommandLine, AnUnknownRenderModeIsAMistake) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(app::parseCommandLine(3, const_cast<char**>(bad), o), 2);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("--render"), std::string::npos);
+}
+
+TEST(CommandLine, AFeedBaseIsAWebOrFileAddressAndLosesItsTrailingSlash) {
+  struct Row {
+    const char* given;
+    const char* taken;  // nullptr: a mistake
+  } rows[] = {
+      {"http://127.0.0.1:8080/qa/", "http://127.0.0.1:8080/qa"},
+      {"https://files.example.org", "https://files.example.org"},
+      {"file:///tmp/feeds//", "file:///tmp/feeds"},
+      {"/tmp/feeds", nullptr},  // a path is no address
+      {"ftp://files.example.org", nullptr},
+      {"https://", nullptr},
+  };
+  for (const Row& row : rows) {
+    app::RunOptions o;
+    const char* argv[] = {"stuntrider", "--feed-base", row.given};
+    testing::internal::CaptureStderr();
+    const auto stop = app::parseCommandLine(3, const_cast<char**>(argv), o);
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (row.taken) {
+      EXPECT_FALSE(stop) << row.given << ": " << err;
+      EXPECT_EQ(o.feedBase, row.taken);
+    } else {
+      EXPECT_EQ(stop, 2) << row.given;
+      EXPECT_NE(err.find("not an http, https or file address"), std::string::npos) << err;
+    }
+  }
+  app::RunOptions o;
+  const char* argv[] = {"stuntrider", "feedcheck", "allcomman.xml"};
+  EXPECT_FALSE(app::parseCommandLine(3, const_cast<char**>(argv), o));
+  EXPECT_EQ(o.feedCheck, "allcomman.xml");
 }
 
 TEST(CommandLine, EachAdsSettingIsOneWordsArgumentKeptInOrder) {

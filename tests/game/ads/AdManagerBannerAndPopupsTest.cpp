@@ -139,7 +139,7 @@ TEST_F(Popups, AfterALevelTheListsTheRatedFlagAndTheNetworkDecideWhichPopupsOpen
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     rate->opened = share->opened = giftBox->opened = watchToUnlock->opened = 0;
-    engine.device().setNetworkReachable(row.network);
+    engine.device().setNetworkSwitchedOn(row.network);
     if (row.isRated) temp->setString("IsRated", row.isRated);
     else temp->deleteKey("IsRated");
     temp->setInt("UpgradeSingleItemWatch", row.singleItemWatch);
@@ -169,7 +169,7 @@ TEST_F(Popups, RateAndGiftOpenTogetherAndAMissingPageIsSkipped) {
 TEST_F(Popups, TheNetworkCheckFollowsTheDevicesReachability) {
   launch();
   EXPECT_TRUE(manager->isWifi_OR_Data_Availble());
-  engine.device().setNetworkReachable(false);
+  engine.device().setNetworkSwitchedOn(false);
   EXPECT_FALSE(manager->isWifi_OR_Data_Availble());
 }
 
