@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/ads/MenuAdPage.h"
+#include "game/menus/EnterPlayerName.h"
 #include "game/menus/Menupage.h"
 #include "game/rewards/DailyGiftPage.h"
 #include "game/rewards/DateController.h"
@@ -15,10 +16,12 @@ namespace {
 
 bool shown(const PageBase* page) { return page && page->isShown(); }
 
-// The main menu is on screen with nothing over it.
+// The main menu is on screen with nothing over it: not the name page of a first launch, nor
+// the menu ad, nor one of the bonuses.
 bool menuIsFree() {
-  return shown(Menupage::Obj.get()) && !shown(MenuAdPage::instance.get()) && !shown(WelcomeGiftPage::instance.get()) &&
-         !shown(DailyGiftPage::Instance.get()) && !shown(OfflineEarningsPage::Instance.get());
+  return shown(Menupage::Obj.get()) && !shown(EnterPlayerName::Obj.get()) && !shown(MenuAdPage::instance.get()) &&
+         !shown(WelcomeGiftPage::instance.get()) && !shown(DailyGiftPage::Instance.get()) &&
+         !shown(OfflineEarningsPage::Instance.get());
 }
 
 double hoursOf(Ticks span) { return std::chrono::duration<double, std::ratio<3600>>(span).count(); }

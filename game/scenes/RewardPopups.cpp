@@ -84,6 +84,7 @@ void buildMenuBonuses(engine::SceneObject& popupScreen) {
 }
 
 void buildKeptRewardPopups(engine::SceneObject& keptRoot, engine::SceneObject& upgradesRig) {
+  MenuBonusOffers::OfferedThisLaunch = false;  // a new launch: its first menu offers what is due
   engine::SceneObject& popups = ui::screen("RewardPopups", kPopupsSortOrder, &keptRoot);
   GiftBoxPopUp::build(popups);
   CoinsAddedPopUp::build(popups);  // over the gift box, which opens it
