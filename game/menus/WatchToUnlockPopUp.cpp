@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/scene/SceneRuntime.h"
+#include "engine/ui/Canvas.h"
 #include "game/ads/AdManager.h"
 #include "game/common/PersistedKeys.h"
 #include "game/common/UiKit.h"
@@ -72,6 +74,24 @@ int WatchToUnlockPopUp::GetLockedUpgradeIndex() {
 void WatchToUnlockPopUp::setCameraShown(bool shown) {
   if (AdManager* manager = AdManager::instance.get())
     if (engine::SceneObject* rig = manager->Upgrades_N_Camera.get()) rig->setShown(shown);
+  takeScreen(shown);
+}
+
+void WatchToUnlockPopUp::takeScreen(bool take) {
+  if (!take) {
+    for (const auto& canvas : switchedOff_)
+      if (engine::Canvas* c = canvas.get()) c->setEnabled(true);
+    switchedOff_.clear();
+    return;
+  }
+  const engine::Canvas* own = object().getInParent<engine::Canvas>();
+  if (!own || !switchedOff_.empty()) return;
+  // Screen canvases only, under this one: the loading screen, the toast and the ads stay.
+  for (engine::Canvas* c : object().runtime().findComponents<engine::Canvas>())
+    if (c != own && c->enabled() && c->isRoot() && !c->camera && c->sortOrder < own->sortOrder) {
+      c->setEnabled(false);
+      switchedOff_.push_back(c);
+    }
 }
 
 void WatchToUnlockPopUp::ShowUpgrade() {

@@ -8,6 +8,10 @@
 #include "engine/ui/TextLabel.h"
 #include "game/common/Page.h"
 
+namespace engine {
+class Canvas;
+}
+
 namespace game {
 
 // The offer of one locked upgrade for a rewarded video, after a level listed for it (the ad
@@ -17,7 +21,9 @@ namespace game {
 // ("CurrentUpgradeIndex"), presents the one on offer on the ad manager's camera rig
 // (Upgrades_N_Camera), and after a watched video unlocks it and shows the congratulations
 // panel, which every later opening shows again. The decline text fades in over 2 s after
-// 2 s, so declining is offered last.
+// 2 s, so declining is offered last. While the rig is shown it has the screen: the pages'
+// canvases under the popup's own are switched off, so nothing of the page behind (the
+// level's result page) lies over the upgrade, and they come back when it closes.
 class WatchToUnlockPopUp : public Page<WatchToUnlockPopUp, Starts::Hidden> {
  public:
   // The live popup (set by the scene when it is created); the ad manager tests it.
@@ -61,8 +67,14 @@ class WatchToUnlockPopUp : public Page<WatchToUnlockPopUp, Starts::Hidden> {
   void ContinueBtnClick();
   void Close();
 
+ protected:
+  void onPageHidden() override { setCameraShown(false); }
+
  private:
   void setCameraShown(bool shown);
+  void takeScreen(bool take);
+
+  std::vector<engine::Ref<engine::Canvas>> switchedOff_;  // the canvases it took the screen from
 };
 
 }  // namespace game

@@ -39,4 +39,8 @@ struct CoinOfferParts {
 // Builds it on `page` (the popup's root object).
 CoinOfferParts buildCoinOffer(engine::SceneObject& page, const CoinOfferLayout& layout);
 
+// A gold coin and a large gold amount beside it, together about the middle of `panel`, `y`
+// above it; returns the amount's label.
+engine::TextLabel& coinAmount(engine::SceneObject& panel, float y);
+
 }  // namespace game

@@ -19,7 +19,7 @@ constexpr float kTextSize = 26.f;
 constexpr float kPadding = 48.f;  // either side of the text
 constexpr float kNarrowest = 320.f;
 constexpr float kWidest = 1100.f;
-constexpr float kAboveBottom = 150.f;  // clear of the banner along the bottom
+constexpr float kAboveBottom = 70.f;  // low in the middle: under the popups, over a banner
 
 }  // namespace
 

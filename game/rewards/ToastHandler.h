@@ -14,7 +14,7 @@ class TextLabel;
 namespace game {
 
 // The one-line message (the toast) every part of the game shows through the ad manager's
-// ShowToast: a dark pill low on the screen that pops up, stays kSeconds of real time (so a
+// ShowToast: a dark panel low on the screen that pops up, stays kSeconds of real time (so a
 // pause or a held game does not keep it up) and goes. A new toast replaces the one on screen
 // and starts over: the toast is hidden and shown again. It lets presses through to what lies
 // under it. It sits on the launch scene's kept objects, so it is there in every scene.

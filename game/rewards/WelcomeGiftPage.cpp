@@ -8,6 +8,7 @@
 #include "game/menus/Menupage.h"
 #include "game/rewards/AdManagerCalls.h"
 #include "game/rewards/CoinClaim.h"
+#include "game/rewards/CoinOfferLayout.h"
 #include "game/rewards/PopupMotion.h"
 
 namespace game {
@@ -20,12 +21,7 @@ WelcomeGiftPage& WelcomeGiftPage::build(engine::SceneObject& screen) {
   ui::title(panel, "WELCOME, RIDER!");
   ui::text(panel, "Desc", "A gift to start your stunt career:", {.position = {0.f, 92.f}, .size = {500.f, 50.f}},
            look::kBodySize, engine::TextAlignment::MiddleCenter);
-  ui::coin(panel, {.position = {-84.f, 6.f}, .size = {88.f, 88.f}});
-  engine::TextLabel& amount = ui::text(panel, "Amount", "0", {.position = {72.f, 6.f}, .size = {220.f, 84.f}}, 60.f,
-                                       engine::TextAlignment::MiddleLeft, look::kGold);
-  amount.bold = true;
-  amount.wrap = false;
-  page.RewardTxt = &amount;
+  page.RewardTxt = &coinAmount(panel, 6.f);
   page.ClaimBtn = &ui::primaryButton(panel, "ClaimBtn", "CLAIM", {.position = {0.f, -120.f}, .size = {300.f, 0.f}},
                                      STUNT_OPERATION(&page, WelcomeGiftPage, claimBtnClick), {}, Icon::Check);
   return page;

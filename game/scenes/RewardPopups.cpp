@@ -9,6 +9,7 @@
 #include "game/common/ContentFolder.h"
 #include "game/common/Look.h"
 #include "game/common/UiKit.h"
+#include "game/menus/DisplayModel.h"
 #include "game/menus/VehicleCatalogue.h"
 #include "game/menus/WatchToUnlockPopUp.h"
 #include "game/rewards/CoinsAddedPopUp.h"
@@ -19,12 +20,14 @@
 #include "game/rewards/OfflineEarningsPage.h"
 #include "game/rewards/ToastHandler.h"
 #include "game/rewards/WelcomeGiftPage.h"
+#include "game/scenes/BikeTemplate.h"
 
 namespace game {
 namespace {
 
 constexpr int kPopupsSortOrder = 50;  // over every scene's pages, under the loading screen
-constexpr int kToastSortOrder = 300;  // over the loading screen and the ad break, under a shown ad
+// Over everything of the game and a banner along the bottom, under a full-screen ad.
+constexpr int kToastSortOrder = 29500;
 // Far from anything a scene builds, so the rig's camera sees only its own podium.
 constexpr glm::vec3 kRigPlace{4000.f, 0.f, 4000.f};
 
@@ -47,7 +50,8 @@ void addUpgrades(WatchToUnlockPopUp& popup, engine::SceneObject& rig) {
     engine::SceneObject& slot = engine::SceneObject::create("Upgrade" + std::to_string(i), &rig);
     slot.transform().setLocalPosition({0.f, 0.32f, 0.f});
     slot.transform().setLocalEulerAngles({0.f, 215.f, 0.f});
-    slot.hide();
+    slot.add<DisplayModel>().templatePath = std::string(BikeTemplate::kVehiclesFolder) + vehicles[i].name;
+    slot.hide();  // made when first offered
     popup.AllUpgrades.push_back(&slot);
     popup.UnlockUpgradeIndexs.push_back(int(i));
     popup.UpgradeNames.push_back(vehicles[i].displayName);
@@ -65,8 +69,8 @@ void buildUpgradesRig(engine::SceneObject& rig) {
   // Seen from the front left, with the vehicle left of the middle: the popup's panel takes
   // the right of the screen.
   engine::SceneObject& camera = engine::SceneObject::create("Camera", &rig);
-  camera.transform().setLocalPosition({2.4f, 1.9f, -5.4f});
-  camera.transform().lookAt(kRigPlace + glm::vec3(1.3f, 0.9f, 0.f));
+  camera.transform().setLocalPosition({2.9f, 1.9f, -5.6f});
+  camera.transform().lookAt(kRigPlace + glm::vec3(2.0f, 0.8f, 0.f));
   auto& lens = camera.add<engine::Camera>();
   lens.fieldOfView = 45.f;
   lens.depth = 50.f;  // drawn over the scene's own camera while the rig is shown

@@ -5,6 +5,8 @@
 #include <optional>
 #include <set>
 
+#include "engine/scene/SceneRuntime.h"
+#include "engine/ui/Canvas.h"
 #include "game/menus/WatchToUnlockPopUp.h"
 #include "tests/game/rewards/RewardsFixture.h"
 
@@ -112,6 +114,23 @@ TEST_F(WatchToUnlock, AWatchedVideoUnlocksTheOfferedUpgradeAndEveryLaterOpeningS
   popup().Close();
   manager->RunActions(game::PageType::LCPage, 4, 0);
   EXPECT_FALSE(isShown(&popup())) << "after a completed level it no longer opens";
+}
+
+TEST_F(WatchToUnlock, WhileItIsUpTheUpgradeHasTheScreenAndThePagesComeBackWhenItCloses) {
+  const auto enabled = [this](const char* canvas) {
+    return engine.runtime().find(canvas)->get<engine::Canvas>()->enabled();
+  };
+  engine::SceneObject::create("LevelHud").add<engine::Canvas>().sortOrder = 60;  // over the popup: left alone
+  popup().Open();
+  EXPECT_TRUE(manager->Upgrades_N_Camera->shownSelf()) << "its camera rig";
+  EXPECT_FALSE(enabled("MenuCanvas"));
+  EXPECT_FALSE(enabled("PopupCanvas"));
+  EXPECT_TRUE(enabled("LevelHud"));
+  EXPECT_TRUE(enabled("ToastScreen"));
+  popup().ContinueBtnClick();
+  EXPECT_FALSE(manager->Upgrades_N_Camera->shownSelf());
+  EXPECT_TRUE(enabled("MenuCanvas"));
+  EXPECT_TRUE(enabled("PopupCanvas"));
 }
 
 TEST_F(WatchToUnlock, TheDeclineTextIsReadableOnlyFourSecondsAfterOpening) {
