@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/ads/AdManager.h"
 #include "game/ads/AdManagerSettings.h"
 #include "engine/ui/Button.h"
 #include "game/common/UiKit.h"
@@ -32,10 +31,7 @@ DailyGiftPage& DailyGiftPage::build(engine::SceneObject& screen) {
 }
 
 void DailyGiftPage::Open() {
-  show();
-  if (CoinEffect) CoinEffect->hide();
-  cancelCalls("Close");
-  claim_.open();
+  bonus_.open(CoinEffect.get());
   if (PopUp) popup::slideIn(*PopUp, {.x = kPopUpFromX});
   CoinsCount = rewardSettings().DailyBonus;
   if (RewardValueTxt) RewardValueTxt->setText(std::to_string(CoinsCount));
@@ -46,28 +42,15 @@ void DailyGiftPage::Open() {
   if (DateController* clock = DateController::Instance.get()) clock->SetDailyGiftLastTime();
 }
 
-void DailyGiftPage::ClaimBtnClick() { claim(1); }
+void DailyGiftPage::ClaimBtnClick() { bonus_.claim(CoinsCount, 1, CoinEffect.get()); }
 
 void DailyGiftPage::ClaimVideoBtnClick() {
-  // Once paid, a video would earn nothing: none is asked for.
-  if (claim_.alreadyPaid(pageName())) return;
-  watchVideoThen(*this, [this](bool rewarded) {
-    if (rewarded) claim(2);
+  bonus_.claimByVideo([this](bool rewarded) {
+    if (rewarded) bonus_.claim(CoinsCount, 2, CoinEffect.get());
     else ClaimBtnClick();
   });
 }
 
-void DailyGiftPage::claim(int times) {
-  if (!claim_.pay(CoinsCount, times, pageName())) return;
-  if (AdManager* manager = AdManager::instance.get()) manager->EnableParticlesCamera();
-  if (CoinEffect) CoinEffect->show();
-  callLater("Close", kCloseAfterClaim, [this] { Close(); });
-}
-
-void DailyGiftPage::Close() {
-  if (AdManager* manager = AdManager::instance.get()) manager->DisableParticlesCamera();
-  cancelCalls("Close");
-  hide();
-}
+void DailyGiftPage::Close() { bonus_.close(); }
 
 }  // namespace game

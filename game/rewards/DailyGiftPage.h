@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextLabel.h"
 #include "game/common/Page.h"
-#include "game/rewards/CoinClaim.h"
+#include "game/rewards/TimedBonusClaim.h"
 
 namespace game {
 
@@ -20,7 +20,6 @@ class DailyGiftPage : public Page<DailyGiftPage, Starts::Hidden> {
   static constexpr float kClaimDoubleDelay = 0.6f;
   static constexpr float kClaimDelay = 0.8f;
   static constexpr float kCloseBtnDelay = 2.5f;  // the close button comes last
-  static constexpr float kCloseAfterClaim = 1.5f;
 
   // Set on the scene object.
   engine::Ref<engine::SceneObject> PopUp;
@@ -41,9 +40,7 @@ class DailyGiftPage : public Page<DailyGiftPage, Starts::Hidden> {
   void Close();
 
  private:
-  void claim(int times);
-
-  CoinClaim claim_;
+  TimedBonusClaim bonus_{*this};
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include <limits>
 #include <string>
 
-#include "game/ads/AdManager.h"
 #include "game/ads/AdManagerSettings.h"
 #include "engine/ui/Button.h"
 #include "game/common/UiKit.h"
@@ -44,10 +43,7 @@ int OfflineEarningsPage::earningsFor(double Hours) {
 }
 
 void OfflineEarningsPage::Open(double Hours) {
-  show();
-  if (CoinsBlastEffect) CoinsBlastEffect->hide();
-  cancelCalls("Close");
-  claim_.open();
+  bonus_.open(CoinsBlastEffect.get());
   offlineEarningcount = earningsFor(Hours);
   if (CoinsTxt) CoinsTxt->setText(std::to_string(offlineEarningcount));
   if (PopUp) popup::slideIn(*PopUp, {.x = kPopUpFromX});
@@ -58,27 +54,15 @@ void OfflineEarningsPage::Open(double Hours) {
   if (DateController* clock = DateController::Instance.get()) clock->SetOfflineEarningLastTime();
 }
 
-void OfflineEarningsPage::ClaimBtnClick() { claim(1); }
+void OfflineEarningsPage::ClaimBtnClick() { bonus_.claim(offlineEarningcount, 1, CoinsBlastEffect.get()); }
 
 void OfflineEarningsPage::Claim_DoubleClick() {
-  if (claim_.alreadyPaid(pageName())) return;
-  watchVideoThen(*this, [this](bool rewarded) {
-    if (rewarded) claim(2);
+  bonus_.claimByVideo([this](bool rewarded) {
+    if (rewarded) bonus_.claim(offlineEarningcount, 2, CoinsBlastEffect.get());
     else ClaimBtnClick();
   });
 }
 
-void OfflineEarningsPage::claim(int times) {
-  if (!claim_.pay(offlineEarningcount, times, pageName())) return;
-  if (AdManager* manager = AdManager::instance.get()) manager->EnableParticlesCamera();
-  if (CoinsBlastEffect) CoinsBlastEffect->show();
-  callLater("Close", kCloseAfterClaim, [this] { Close(); });
-}
-
-void OfflineEarningsPage::Close() {
-  if (AdManager* manager = AdManager::instance.get()) manager->DisableParticlesCamera();
-  cancelCalls("Close");
-  hide();
-}
+void OfflineEarningsPage::Close() { bonus_.close(); }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextLabel.h"
 #include "game/common/Page.h"
-#include "game/rewards/CoinClaim.h"
+#include "game/rewards/TimedBonusClaim.h"
 
 namespace game {
 
@@ -22,7 +22,6 @@ class OfflineEarningsPage : public Page<OfflineEarningsPage, Starts::Hidden> {
   static constexpr float kClaimDoubleDelay = 0.4f;
   static constexpr float kClaimDelay = 0.6f;
   static constexpr float kCloseBtnDelay = 2.5f;
-  static constexpr float kCloseAfterClaim = 1.5f;
 
   // Set on the scene object.
   engine::Ref<engine::SceneObject> PopUp;
@@ -47,9 +46,7 @@ class OfflineEarningsPage : public Page<OfflineEarningsPage, Starts::Hidden> {
   void Close();
 
  private:
-  void claim(int times);
-
-  CoinClaim claim_;
+  TimedBonusClaim bonus_{*this};
 };
 
 }  // namespace game
