@@ -31,6 +31,8 @@ class Component : public Tracked {
   ~Component() override;
 
   SceneObject& object() const { return *object_; }
+  // False only before the component is added to an object.
+  bool hasObject() const { return object_ != nullptr; }
   Transform& transform() const;
 
   bool enabled() const { return enabled_; }
