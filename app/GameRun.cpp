@@ -7,16 +7,18 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputDevices.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/InputDevices.h"
 #include "engine/render/RenderModule.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameDriver.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/script/ServiceCommands.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiEvents.h"
 #include "game/scenes/GameScenes.h"
 #include "packages/tween/TweenSystem.h"
+#include "engine/core/EventNames.h"
 
 namespace app {
 namespace {
@@ -37,7 +39,7 @@ class EventOutput {
  public:
   explicit EventOutput(engine::Engine& engine) : engine_(engine) {
     sink_ = engine::Log::addSink([](engine::LogLevel level, std::string_view text) {
-      engine::emitEvent("log", {{"level", engine::logLevelName(level)}, {"text", text}});
+      engine::emitEvent(engine::ev::Log, {{"level", engine::logLevelName(level)}, {"text", text}});
     });
   }
   ~EventOutput() {
@@ -127,13 +129,13 @@ int runGame(const RunOptions& o) {
   engine::ScriptRunner* runner = nullptr;
   if (!o.script.empty()) {
     runner = &engine.addModule<engine::ScriptRunner>(engine);
-    if (renderer.value()) renderer.value()->addScriptCommands(*runner);
+    if (renderer.value()) engine::addScreenshotCommand(*runner, *renderer.value());
   }
   engine.addModule<engine::InputDevices>(engine.input());
   // The pointers reach the user interface once the devices and the script have put them down.
   engine::UiEvents& ui = engine::UiEvents::install(engine);
   if (runner) {
-    ui.addScriptCommands(*runner);
+    engine::addTypeCommand(*runner, ui);
     auto script = engine::Script::load(o.script);
     auto loaded = script ? runner->load(std::move(script.value())) : engine::Result<bool>::failure(script.error());
     if (!loaded) {

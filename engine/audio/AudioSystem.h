@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/runtime/EngineModule.h"
+#include "engine/module/EngineModule.h"
 
 namespace engine {
 

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/Installed.h"
+
 namespace engine {
 
 // Work handed from other threads (downloads, the ad network, analytics) to the main
@@ -28,6 +30,8 @@ class MainThreadDispatcher {
   static inline MainThreadDispatcher* current_ = nullptr;
 };
 
-inline MainThreadDispatcher& dispatcher() { return *MainThreadDispatcher::current(); }
+inline MainThreadDispatcher& dispatcher() {
+  return installed(MainThreadDispatcher::current(), "the main-thread dispatcher (engine::dispatcher())");
+}
 
 }  // namespace engine

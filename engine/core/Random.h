@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/Installed.h"
+
 namespace engine {
 
 // A seeded source of uniform random numbers (xoshiro128**), the same sequence for the
@@ -28,6 +30,6 @@ class Random {
   static inline Random* current_ = nullptr;
 };
 
-inline Random& random() { return *Random::current(); }
+inline Random& random() { return installed(Random::current(), "the random source (engine::random())"); }
 
 }  // namespace engine

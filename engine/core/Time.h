@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/Installed.h"
+
 namespace engine {
 
 // The game's clocks. Game time is scaled by the one global time scale (0 pauses,
@@ -53,6 +55,6 @@ class Time {
   static inline Time* current_ = nullptr;
 };
 
-inline Time& time() { return *Time::current(); }
+inline Time& time() { return installed(Time::current(), "the clock (engine::time())"); }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Installed.h"
+
 namespace engine {
 
 // What the game asks of the device: the clock, network reachability, who the app is,
@@ -75,7 +77,7 @@ class Device {
   static inline Device* current_ = nullptr;
 };
 
-inline Device& device() { return *Device::current(); }
+inline Device& device() { return installed(Device::current(), "the device (engine::device())"); }
 
 // Reads "2026-01-01T10:00:00" (local time), with an optional "Z" or "+02:00" for UTC or
 // an offset; seconds and the time part may be left out. Nothing on bad text.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Installed.h"
 #include "engine/input/Keys.h"
 
 namespace engine {
@@ -97,6 +98,6 @@ class Input {
   static inline Input* current_ = nullptr;
 };
 
-inline Input& input() { return *Input::current(); }
+inline Input& input() { return installed(Input::current(), "the input (engine::input())"); }
 
 }  // namespace engine

@@ -6,10 +6,10 @@
 #include <limits>
 #include <memory>
 
+#include "engine/module/EngineModule.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/QueryFilter.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/runtime/EngineModule.h"
 
 namespace engine {
 

@@ -5,11 +5,12 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/input/InputDevices.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/render/InputDevices.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/runtime/Engine.h"
-#include "engine/script/ScriptRunner.h"
 
 namespace engine {
 namespace {
@@ -23,19 +24,19 @@ std::shared_ptr<FontAtlas> overlayFont() {
 
 }  // namespace
 
-Result<RenderModule*> RenderModule::install(Engine& engine, const Window::Options& options) {
+Result<RenderModule*> RenderModule::install(ModuleHost& host, const Window::Options& options) {
   auto window = Window::open(options);
   if (!window) return Result<RenderModule*>::failure(window.error());
   auto renderer = SceneRenderer::create();
   if (!renderer) return Result<RenderModule*>::failure(renderer.error());
-  return &engine.addModule<RenderModule>(engine, std::move(window.value()), std::move(renderer.value()));
+  return &host.addModule<RenderModule>(host, std::move(window.value()), std::move(renderer.value()));
 }
 
-RenderModule::RenderModule(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<SceneRenderer> renderer)
-    : engine_(engine), window_(std::move(window)), renderer_(std::move(renderer)), overlay_(overlayFont()) {
+RenderModule::RenderModule(ModuleHost& host, std::unique_ptr<Window> window, std::unique_ptr<SceneRenderer> renderer)
+    : host_(host), window_(std::move(window)), renderer_(std::move(renderer)), overlay_(overlayFont()) {
   // The game keeps the screen awake while it runs unless it says otherwise.
-  engine_.device().setNeverSleep(true);
-  engine_.device().setFullScreen(window_->fullScreen());
+  host_.device().setNeverSleep(true);
+  host_.device().setFullScreen(window_->fullScreen());
   syncScreenSize();
 }
 
@@ -49,40 +50,29 @@ void RenderModule::removeUiLayer(UiLayer& layer) { std::erase(layers_, &layer); 
 
 void RenderModule::requestScreenshot(std::string path) { screenshots_.push_back(std::move(path)); }
 
-void RenderModule::addScriptCommands(ScriptRunner& runner) {
-  runner.setCommand("screenshot", {"screenshot FILE.png",
-                                   [](const ScriptLine& l) {
-                                     return l.args.size() == 1 ? std::string() : std::string("usage: screenshot FILE.png");
-                                   },
-                                   [this](ScriptRunner::Context& c) {
-                                     requestScreenshot(c.line.args[0]);
-                                     return ScriptRunner::Step::Next;
-                                   }});
-}
-
 void RenderModule::finish() { renderer_->finish(); }
 
 void RenderModule::syncScreenSize() {
   const glm::ivec2 pixels = window_->drawableSize();
-  engine_.device().setScreenSize(pixels.x, pixels.y);
-  if (auto* devices = engine_.module<InputDevices>()) devices->setScreen(window_->size(), pixels);
+  host_.device().setScreenSize(pixels.x, pixels.y);
+  if (auto* devices = host_.module<InputDevices>()) devices->setScreen(window_->size(), pixels);
 }
 
 void RenderModule::onInput() {
   // Cheap enough to do every frame, and the input devices may have joined after us.
   syncScreenSize();
-  InputDevices* devices = engine_.module<InputDevices>();
+  InputDevices* devices = host_.module<InputDevices>();
   SDL_Event e;
   while (window_->pollEvent(e)) {
-    if (e.type == SDL_QUIT) engine_.requestQuit(0);
+    if (e.type == SDL_QUIT) host_.requestQuit(0);
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncScreenSize();
     if (devices) devices->handleEvent(e);
   }
 }
 
 void RenderModule::applyDeviceSwitches() {
-  Device& device = engine_.device();
-  Input& input = engine_.input();
+  Device& device = host_.device();
+  Input& input = host_.input();
   if (input.keyDown(Key::F11)) device.setFullScreen(!device.fullScreen());
   if (input.keyDown(Key::F3)) overlay_.shown = !overlay_.shown;
   if (device.fullScreen() != window_->fullScreen()) {
@@ -99,11 +89,11 @@ void RenderModule::applyDeviceSwitches() {
 
 void RenderModule::onRender() {
   applyDeviceSwitches();
-  overlay_.record(engine_.time().realDeltaTime(), stats_.drawCalls);
+  overlay_.record(host_.time().realDeltaTime(), stats_.drawCalls);
   const glm::ivec2 pixels = window_->drawableSize();
   std::vector<UiLayer*> layers = layers_;
   layers.push_back(&overlay_);
-  stats_ = renderer_->draw(engine_.runtime(), pixels, engine_.device().qualityLevel(), layers);
+  stats_ = renderer_->draw(host_.runtime(), pixels, host_.device().qualityLevel(), layers);
 
   if (captureNext_ || !screenshots_.empty()) {
     Image picture = renderer_->readPixels(pixels);

@@ -5,17 +5,15 @@
 #include <vector>
 
 #include "engine/core/Result.h"
+#include "engine/module/ModuleHost.h"
 #include "engine/render/FrameTimeOverlay.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Window.h"
-#include "engine/runtime/EngineModule.h"
 
 namespace engine {
 
-class Engine;
 class InputDevices;
-class ScriptRunner;
 class SceneRenderer;
 class UiLayer;
 
@@ -28,9 +26,9 @@ class RenderModule : public EngineModule {
  public:
   // Opens the window (or offscreen surface) and adds the module to the engine; an error
   // value says why nothing could be drawn.
-  static Result<RenderModule*> install(Engine& engine, const Window::Options& options);
+  static Result<RenderModule*> install(ModuleHost& host, const Window::Options& options);
 
-  RenderModule(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<SceneRenderer> renderer);
+  RenderModule(ModuleHost& host, std::unique_ptr<Window> window, std::unique_ptr<SceneRenderer> renderer);
   ~RenderModule() override;
 
   Window& window() { return *window_; }
@@ -43,13 +41,11 @@ class RenderModule : public EngineModule {
   void addUiLayer(UiLayer& layer);
   void removeUiLayer(UiLayer& layer);
 
-  // Saves this frame's picture as a PNG once it is drawn.
+  // Saves this frame's picture as a PNG once it is drawn (the script command `screenshot`).
   void requestScreenshot(std::string path);
   // Keeps this frame's picture for takeCapture() (tests look at pixels).
   void captureNextFrame() { captureNext_ = true; }
   Image takeCapture() { return std::move(capture_); }
-  // Makes the script command `screenshot FILE.png` save a picture.
-  void addScriptCommands(ScriptRunner& runner);
   // Waits until the GPU has finished what was drawn (for timing whole frames).
   void finish();
 
@@ -60,7 +56,7 @@ class RenderModule : public EngineModule {
   void applyDeviceSwitches();
   void syncScreenSize();
 
-  Engine& engine_;
+  ModuleHost& host_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<SceneRenderer> renderer_;
   FrameTimeOverlay overlay_;

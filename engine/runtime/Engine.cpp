@@ -10,6 +10,7 @@ Engine::Engine(std::uint64_t seed) : random_(seed) {
   MainThreadDispatcher::install(&dispatcher_);
   Input::install(&input_);
   Device::install(&device_);
+  if (!SettingsStore::current()) SettingsStore::install(&defaultSettings_);
 }
 
 Engine::~Engine() {

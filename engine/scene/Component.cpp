@@ -1,5 +1,10 @@
 #include "engine/scene/Component.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
 
@@ -29,25 +34,31 @@ void Component::setEnabled(bool on) {
     object_->syncComponent(*this);
 }
 
+SceneRuntime& Component::runtime() const {
+  if (!object_) {
+    // Only a component still being constructed has no object: add<T>() attaches it after.
+    const std::string text = "a component has no scene object yet: delayed calls and routines wait for add<T>()";
+    Log::report(LogLevel::Error, text);
+    throw std::logic_error(text);
+  }
+  return object_->runtime();
+}
+
 void Component::callLater(std::string name, float delaySeconds, std::function<void()> fn) {
-  DelayedCalls::current()->schedule(*this, std::move(name), delaySeconds, std::move(fn));
+  runtime().delayedCalls().schedule(*this, std::move(name), delaySeconds, std::move(fn));
 }
 
-void Component::cancelCalls(std::string_view name) { DelayedCalls::current()->cancel(*this, name); }
-void Component::cancelAllCalls() { DelayedCalls::current()->cancelAll(*this); }
-bool Component::isCallPending(std::string_view name) const {
-  return DelayedCalls::current()->isPending(*this, name);
-}
+void Component::cancelCalls(std::string_view name) { runtime().delayedCalls().cancel(*this, name); }
+void Component::cancelAllCalls() { runtime().delayedCalls().cancelAll(*this); }
+bool Component::isCallPending(std::string_view name) const { return runtime().delayedCalls().isPending(*this, name); }
 
-RoutineHandle Component::startRoutine(Routine routine) {
-  return RoutineScheduler::current()->start(*this, std::move(routine));
-}
+RoutineHandle Component::startRoutine(Routine routine) { return runtime().routines().start(*this, std::move(routine)); }
 
 void Component::stopRoutine(RoutineHandle& handle) {
-  if (handle) RoutineScheduler::current()->stop(handle);
+  if (handle) runtime().routines().stop(handle);
   handle = {};
 }
 
-void Component::stopAllRoutines() { RoutineScheduler::current()->stopAll(*this); }
+void Component::stopAllRoutines() { runtime().routines().stopAll(*this); }
 
 }  // namespace engine

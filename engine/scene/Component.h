@@ -10,6 +10,7 @@
 namespace engine {
 
 class SceneObject;
+class SceneRuntime;
 class Transform;
 class Collider;   // defined by the physics layer
 struct Collision; // defined by the physics layer
@@ -23,6 +24,8 @@ struct Collision; // defined by the physics layer
 //   onFrame       each frame;  onAfterFrame after every component's onFrame (cameras)
 //   onHidden      each time it stops being shown and enabled
 //   onDestroyed   once, when it goes, if onCreated ran
+// A class's live-instance static (`Obj`, `instance`, `Instance`, `mee`: LiveInstance.h) is
+// set just before its onCreated.
 // Hidden objects and disabled components get no step or frame calls. Delayed calls and
 // routines keep running while hidden and end when the component is destroyed.
 class Component : public Tracked {
@@ -34,6 +37,8 @@ class Component : public Tracked {
   // False only before the component is added to an object.
   bool hasObject() const { return object_ != nullptr; }
   Transform& transform() const;
+  // The scene runtime its object lives in (its delayed calls and routines are there).
+  SceneRuntime& runtime() const;
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);
@@ -74,6 +79,7 @@ class Component : public Tracked {
   bool started_ = false;
   bool firstRunQueued_ = false;
   int activeSlot_ = -1;  // index in the runtime's active list
+  void (*bindLive_)(Component&) = nullptr;  // sets its class's live-instance static (LiveInstance.h)
 };
 
 }  // namespace engine

@@ -26,9 +26,6 @@ class DelayedCalls {
   std::size_t pendingCount() const;
   void clear() { calls_.clear(); }
 
-  static DelayedCalls* current() { return current_; }
-  static void install(DelayedCalls* d) { current_ = d; }
-
  private:
   struct Call {
     double due;
@@ -41,7 +38,6 @@ class DelayedCalls {
   double clockNow() const;
   std::vector<Call> calls_;  // kept sorted by (due, seq)
   std::uint64_t nextSeq_ = 0;
-  static inline DelayedCalls* current_ = nullptr;
 };
 
 }  // namespace engine

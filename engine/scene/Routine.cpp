@@ -55,10 +55,7 @@ detail::WaitAwaiter realSeconds(float s) { return {Routine::WaitKind::RealTime, 
 detail::WaitAwaiter nextFrame() { return {Routine::WaitKind::NextFrame, 0, {}}; }
 detail::WaitAwaiter until(std::function<bool()> c) { return {Routine::WaitKind::Until, 0, std::move(c)}; }
 
-RoutineScheduler::~RoutineScheduler() {
-  clear();
-  if (current_ == this) current_ = nullptr;
-}
+RoutineScheduler::~RoutineScheduler() { clear(); }
 
 RoutineHandle RoutineScheduler::start(const Tracked& owner, Routine routine) {
   Routine::Handle h = routine.release();

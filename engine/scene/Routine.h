@@ -90,9 +90,6 @@ class RoutineScheduler {
   std::size_t count() const;
   void clear();
 
-  static RoutineScheduler* current() { return current_; }
-  static void install(RoutineScheduler* s) { current_ = s; }
-
  private:
   struct Entry {
     std::uint64_t id;
@@ -111,7 +108,6 @@ class RoutineScheduler {
   std::vector<Entry> entries_;
   std::uint64_t nextId_ = 1;
   bool needsCompaction_ = false;
-  static inline RoutineScheduler* current_ = nullptr;
 };
 
 }  // namespace engine

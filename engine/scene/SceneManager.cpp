@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/EventLog.h"
+#include "engine/core/EventNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneRuntime.h"
@@ -112,7 +113,7 @@ void SceneManager::switchTo(const SceneDefinition& def, LoadMode mode) {
     SceneRuntime::BuildScope scope(runtime_);
     if (def.make) def.make();
   }
-  emitEvent("scene.load", {{"name", def.name}, {"build", def.build}, {"mode", loadModeName(mode)}});
+  emitEvent(ev::SceneLoad, {{"name", def.name}, {"build", def.build}, {"mode", loadModeName(mode)}});
   loaded_.emit(active_, mode);
 }
 

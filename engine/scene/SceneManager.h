@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Installed.h"
 #include "engine/core/Subscription.h"
 
 namespace engine {
@@ -95,6 +96,6 @@ class SceneManager {
   static inline SceneManager* current_ = nullptr;
 };
 
-inline SceneManager& scenes() { return *SceneManager::current(); }
+inline SceneManager& scenes() { return installed(SceneManager::current(), "the scene manager (engine::scenes())"); }
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/core/Installed.h"
 #include "engine/scene/SceneRuntime.h"
 
 namespace engine {
 
 SceneObject& SceneObject::create(std::string name, SceneObject* parent) {
-  return SceneRuntime::current()->create(std::move(name), parent);
+  // A child joins its parent's scene; a root the current one.
+  SceneRuntime& runtime = parent ? parent->runtime() : installed(SceneRuntime::current(), "the scene (SceneObject::create)");
+  return runtime.create(std::move(name), parent);
 }
 
 SceneObject::SceneObject(SceneRuntime& runtime, std::string name, std::uint64_t id)
@@ -79,6 +82,7 @@ void SceneObject::syncComponent(Component& c) {
   if (destroyPending_ || torndown_) return;
   if (shownInHierarchy_ && !c.created_) {
     c.created_ = true;
+    if (c.bindLive_) c.bindLive_(c);  // its live-instance static, before its own hook runs
     c.onCreated();  // may hide this object or disable the component: look again below
   }
   const bool want = shownInHierarchy_ && c.enabled_ && !destroyPending_ && c.created_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveInstance.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 
@@ -50,6 +51,7 @@ class SceneObject : public Tracked {
   T& add(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
+    if constexpr (HasLiveStatic<T>) c->bindLive_ = [](Component& self) { bindLiveStatics(static_cast<T&>(self)); };
     attach(std::move(c));
     return ref;
   }

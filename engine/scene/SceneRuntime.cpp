@@ -6,19 +6,13 @@
 
 namespace engine {
 
-SceneRuntime::SceneRuntime() {
-  current_ = this;
-  DelayedCalls::install(&delayedCalls_);
-  RoutineScheduler::install(&routines_);
-}
+SceneRuntime::SceneRuntime() { current_ = this; }
 
 SceneRuntime::~SceneRuntime() {
   destroyAll();
   routines_.clear();
   delayedCalls_.clear();
   if (current_ == this) current_ = nullptr;
-  if (DelayedCalls::current() == &delayedCalls_) DelayedCalls::install(nullptr);
-  if (RoutineScheduler::current() == &routines_) RoutineScheduler::install(nullptr);
 }
 
 SceneObject& SceneRuntime::create(std::string name, SceneObject* parent) {

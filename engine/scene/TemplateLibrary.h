@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Installed.h"
 #include "engine/core/Result.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ class TemplateLibrary {
   static inline TemplateLibrary* current_ = nullptr;
 };
 
-inline TemplateLibrary& templates() { return *TemplateLibrary::current(); }
+inline TemplateLibrary& templates() {
+  return installed(TemplateLibrary::current(), "the template library (engine::templates())");
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/EventLog.h"
+#include "engine/core/EventNames.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/input/Pressable.h"
@@ -74,7 +75,7 @@ void ScriptRunner::fail(const ScriptLine& line, const std::string& what) {
   failed_ = true;
   finished_ = true;
   failure_ = lineError(line, what);
-  engine_.events().emit("script.error", {{"line", line.number}, {"text", what}});
+  engine_.events().emit(ev::ScriptError, {{"line", line.number}, {"text", what}});
   Log::report(LogLevel::Error, failure_);
   engine_.requestQuit(kFailedExitCode);
 }

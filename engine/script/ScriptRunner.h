@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/input/Keys.h"
-#include "engine/runtime/EngineModule.h"
+#include "engine/module/EngineModule.h"
 #include "engine/scene/Ref.h"
 #include "engine/script/Script.h"
 
@@ -45,8 +45,8 @@ class ScriptRunner : public EngineModule {
 
   explicit ScriptRunner(Engine& engine);
 
-  // Adds or replaces a command; modules add theirs (the renderer's screenshot, the ad
-  // network's `ads`) before the script is loaded.
+  // Adds or replaces a command before the script is loaded: the services' commands
+  // (ServiceCommands.h, the renderer's screenshot), the ad network's `ads`.
   void setCommand(const std::string& name, Command command);
   bool hasCommand(const std::string& name) const { return commands_.count(name) != 0; }
 

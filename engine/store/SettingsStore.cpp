@@ -1,6 +1,7 @@
 #include "engine/store/SettingsStore.h"
 
 #include "engine/core/EventLog.h"
+#include "engine/core/EventNames.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsFile.h"
 
@@ -18,6 +19,8 @@ SettingsStore::SettingsStore(const std::string& directory)
   }
 }
 
+SettingsStore::SettingsStore() = default;
+
 SettingsStore::~SettingsStore() {
   if (!allSaved() && !save())
     Log::report(LogLevel::Error, "settings store: " + std::to_string(unsaved_.size()) +
@@ -25,7 +28,10 @@ SettingsStore::~SettingsStore() {
   if (current_ == this) current_ = nullptr;
 }
 
-const std::string& SettingsStore::filePath() const { return file_->path(); }
+const std::string& SettingsStore::filePath() const {
+  static const std::string none;
+  return file_ ? file_->path() : none;
+}
 
 const SettingsValue* SettingsStore::find(std::string_view key) const {
   auto it = values_.find(key);
@@ -47,12 +53,12 @@ std::string SettingsStore::getString(std::string_view key, std::string_view fall
 }
 
 bool SettingsStore::setInt(std::string_view key, int value) {
-  emitEvent("store.write", {{"key", key}, {"value", value}});
+  emitEvent(ev::StoreWrite, {{"key", key}, {"value", value}});
   return write(key, std::int32_t(value));
 }
 
 bool SettingsStore::setString(std::string_view key, std::string_view value) {
-  emitEvent("store.write", {{"key", key}, {"value", value}});
+  emitEvent(ev::StoreWrite, {{"key", key}, {"value", value}});
   return write(key, std::string(value));
 }
 
@@ -79,6 +85,11 @@ bool SettingsStore::deleteAll() {
 }
 
 bool SettingsStore::save() {
+  if (!file_) {
+    unsaved_.clear();
+    removeAllUnsaved_ = false;
+    return true;
+  }
   std::vector<SettingsFile::Change> changes;
   changes.reserve(unsaved_.size());
   for (const std::string& key : unsaved_) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Installed.h"
 #include "engine/store/SettingsValue.h"
 
 namespace engine {
@@ -30,6 +31,9 @@ class SettingsStore {
 
   // Opens the store in `directory`, reading what an earlier run left there.
   explicit SettingsStore(const std::string& directory);
+  // A store kept in memory only, gone with the process: what the engine installs until
+  // the app installs the file's, so tests and tools that need no file still read and write.
+  SettingsStore();
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
@@ -48,8 +52,10 @@ class SettingsStore {
   bool deleteKey(std::string_view key);
   bool deleteAll();
 
-  // Whether the file holds everything that is in memory.
+  // Whether the file holds everything that is in memory (always, for a store in memory).
   bool allSaved() const { return unsaved_.empty() && !removeAllUnsaved_; }
+  bool inMemory() const { return !file_; }
+  // Empty for a store in memory.
   const std::string& filePath() const;
 
   static SettingsStore* current() { return current_; }
@@ -68,6 +74,6 @@ class SettingsStore {
   static inline SettingsStore* current_ = nullptr;
 };
 
-inline SettingsStore& settings() { return *SettingsStore::current(); }
+inline SettingsStore& settings() { return installed(SettingsStore::current(), "the settings store (engine::settings())"); }
 
 }  // namespace engine

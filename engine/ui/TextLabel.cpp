@@ -24,9 +24,9 @@ void TextLabel::setText(std::string_view text) {
 }
 
 const TextLayout* TextLabel::layout(const RectFrame& frame) const {
-  const FontAtlas* font = UiFont::standard();
+  const FontAtlas* font = bold ? UiFont::bold() : UiFont::standard();
   if (!font) return nullptr;
-  const LayoutKey key{fontSize, lineSpacing, alignment, wrap, frame.size, frame.pivot};
+  const LayoutKey key{fontSize, lineSpacing, alignment, wrap, bold, frame.size, frame.pivot};
   if (!layout_ || !(key == laidOutFor_)) {
     layout_.emplace(*font, text_, fontSize, wrap ? frame.size.x : 0.f, lineSpacing);
     layout_->place(alignment, frame.min(), frame.max());

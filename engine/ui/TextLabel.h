@@ -18,6 +18,7 @@ namespace engine {
 class TextLabel : public Graphic {
  public:
   float fontSize = 30.f;
+  bool bold = false;  // the bold face (titles)
   TextAlignment alignment = TextAlignment::UpperLeft;
   bool wrap = true;
   float lineSpacing = 1.f;
@@ -39,7 +40,7 @@ class TextLabel : public Graphic {
   struct LayoutKey {
     float fontSize, lineSpacing;
     TextAlignment alignment;
-    bool wrap;
+    bool wrap, bold;
     glm::vec2 size, pivot;
     bool operator==(const LayoutKey&) const = default;
   };

@@ -4,9 +4,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/script/ScriptRunner.h"
+#include "engine/scene/SceneRuntime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerTarget.h"
@@ -21,16 +20,16 @@ PointerTarget* handlerOf(const Ref<Component>& target) { return dynamic_cast<Poi
 
 }  // namespace
 
-UiEvents::UiEvents(Engine& engine) : engine_(engine) { current_ = this; }
+UiEvents::UiEvents(ModuleHost& host) : host_(host) { current_ = this; }
 
 UiEvents::~UiEvents() {
   if (current_ == this) current_ = nullptr;
 }
 
-UiEvents& UiEvents::install(Engine& engine) { return engine.addModule<UiEvents>(engine); }
+UiEvents& UiEvents::install(ModuleHost& host) { return host.addModule<UiEvents>(host); }
 
 int UiEvents::freeFinger() const {
-  const auto& touches = engine_.input().touches();
+  const auto& touches = host_.input().touches();
   for (int id = kFirstScriptFinger;; ++id)
     if (std::none_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.id == id; }) &&
         std::none_of(fingerMoves_.begin(), fingerMoves_.end(), [id](const FingerMove& m) { return m.id == id; }))
@@ -48,7 +47,7 @@ int UiEvents::putFingerDown(glm::vec2 pixel) {
 void UiEvents::liftFinger(int touchId) { fingerMoves_.push_back({touchId, glm::vec2(0.f), false, true}); }
 
 void UiEvents::moveScriptFingers() {
-  Input& in = engine_.input();
+  Input& in = host_.input();
   const std::vector<FingerMove> moves = std::move(fingerMoves_);
   fingerMoves_.clear();
   for (const FingerMove& m : moves) {
@@ -65,11 +64,11 @@ void UiEvents::focus(TextInputField* field) {
   focused_ = field;
   if (old) old->focusChanged(false);
   if (field) field->focusChanged(true);
-  engine_.input().setTextInputWanted(focused_.get() != nullptr);
+  host_.input().setTextInputWanted(focused_.get() != nullptr);
 }
 
 void UiEvents::press(const Touch& t) {
-  const UiHit hit = UiHit::at(engine_.runtime(), t.position);
+  const UiHit hit = UiHit::at(host_.runtime(), t.position);
   Press p;
   p.pressPosition = p.last = t.position;
   if (hit.graphic) {
@@ -108,12 +107,12 @@ void UiEvents::release(const Touch& t, bool click) {
   h->onRelease(e);
   if (!click) return;
   h = handlerOf(p.target);
-  if (h && h->takesPointer() && UiHit::at(engine_.runtime(), t.position).target == p.target.get()) h->onClicked(e);
+  if (h && h->takesPointer() && UiHit::at(host_.runtime(), t.position).target == p.target.get()) h->onClicked(e);
 }
 
 void UiEvents::onInput() {
   moveScriptFingers();
-  Input& in = engine_.input();
+  Input& in = host_.input();
   // A handler may touch the input (a script's finger, a page that opens): work on a copy,
   // kept from frame to frame so a finger held through a ride costs no allocation.
   touches_.assign(in.touches().begin(), in.touches().end());
@@ -154,38 +153,25 @@ void UiEvents::onInput() {
   in.setTextInputWanted(focused_.get() != nullptr);
 }
 
-void UiEvents::addScriptCommands(ScriptRunner& runner) {
-  runner.setCommand("type", {"type TEXT",
-                             [](const ScriptLine& l) {
-                               return l.args.size() == 1 ? std::string() : std::string("usage: type TEXT (in quotes when it has spaces)");
-                             },
-                             [this](ScriptRunner::Context& c) {
-                               if (!focused_) {
-                                 // As a player would: tap the field first, when there is just one to tap.
-                                 std::vector<TextInputField*> shown;
-                                 for (TextInputField* f : engine_.runtime().findComponents<TextInputField>())
-                                   if (f->isActive() && f->takesPointer()) shown.push_back(f);
-                                 if (shown.empty()) {
-                                   c.error = "no text input field is shown to type into";
-                                   return ScriptRunner::Step::EndFrame;
-                                 }
-                                 if (shown.size() > 1) {
-                                   std::string names;
-                                   for (TextInputField* f : shown) names += (names.empty() ? "\"" : ", \"") + f->object().name() + "\"";
-                                   c.error = "several text input fields are shown (" + names + "): tap the one to type into first";
-                                   return ScriptRunner::Step::EndFrame;
-                                 }
-                                 RectLayout* rect = shown.front()->object().get<RectLayout>();
-                                 const glm::vec2 at = rect ? rect->localToScreen(rect->frame().at(glm::vec2(0.5f))) : glm::vec2(-1.f);
-                                 if (UiHit::at(engine_.runtime(), at).target != shown.front()) {
-                                   c.error = "the text input field \"" + shown.front()->object().name() + "\" is covered or out of reach";
-                                   return ScriptRunner::Step::EndFrame;
-                                 }
-                                 tapFinger(at);
-                               }
-                               engine_.input().addText(c.line.args[0]);
-                               return ScriptRunner::Step::EndFrame;
-                             }});
+std::string UiEvents::typeText(const std::string& text) {
+  if (!focused_) {
+    std::vector<TextInputField*> shown;
+    for (TextInputField* f : host_.runtime().findComponents<TextInputField>())
+      if (f->isActive() && f->takesPointer()) shown.push_back(f);
+    if (shown.empty()) return "no text input field is shown to type into";
+    if (shown.size() > 1) {
+      std::string names;
+      for (TextInputField* f : shown) names += (names.empty() ? "\"" : ", \"") + f->object().name() + "\"";
+      return "several text input fields are shown (" + names + "): tap the one to type into first";
+    }
+    RectLayout* rect = shown.front()->object().get<RectLayout>();
+    const glm::vec2 at = rect ? rect->localToScreen(rect->frame().at(glm::vec2(0.5f))) : glm::vec2(-1.f);
+    if (UiHit::at(host_.runtime(), at).target != shown.front())
+      return "the text input field \"" + shown.front()->object().name() + "\" is covered or out of reach";
+    tapFinger(at);
+  }
+  host_.input().addText(text);
+  return {};
 }
 
 }  // namespace engine

@@ -2,9 +2,10 @@
 
 #include <glm/vec2.hpp>
 #include <map>
+#include <string>
 #include <vector>
 
-#include "engine/runtime/EngineModule.h"
+#include "engine/module/ModuleHost.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -12,9 +13,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class Component;
-class Engine;
 class Graphic;
-class ScriptRunner;
 class TextInputField;
 struct Touch;
 
@@ -33,13 +32,13 @@ class UiEvents : public EngineModule {
  public:
   static constexpr int kFirstScriptFinger = 100;
 
-  explicit UiEvents(Engine& engine);
+  explicit UiEvents(ModuleHost& host);
   ~UiEvents() override;
   UiEvents(const UiEvents&) = delete;
   UiEvents& operator=(const UiEvents&) = delete;
 
   // Adds the module; add it after the input devices and the script runner.
-  static UiEvents& install(Engine& engine);
+  static UiEvents& install(ModuleHost& host);
   static UiEvents* current() { return current_; }
 
   void onInput() override;
@@ -54,9 +53,11 @@ class UiEvents : public EngineModule {
   TextInputField* focused() const { return focused_.get(); }
   void focus(TextInputField* field);
 
-  // Adds `type TEXT`: types into the focused text input field (tapping the only shown
-  // one first when none has the focus).
-  void addScriptCommands(ScriptRunner& runner);
+  // Types `text` into the focused text input field, tapping the only shown one first
+  // when none has the focus, as a player would (the script command `type`). Returns
+  // what stood in the way ("" when the text went in): no field shown, several shown,
+  // or the one shown covered.
+  std::string typeText(const std::string& text);
 
  private:
   struct Press {
@@ -73,7 +74,7 @@ class UiEvents : public EngineModule {
   int freeFinger() const;
   void moveScriptFingers();
 
-  Engine& engine_;
+  ModuleHost& host_;
   struct FingerMove {
     int id;
     glm::vec2 at;

@@ -17,4 +17,14 @@ const FontAtlas* UiFont::standard() {
   return font.get();
 }
 
+const FontAtlas* UiFont::bold() {
+  static const std::shared_ptr<FontAtlas> font = [] {
+    auto loaded = FontAtlas::load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", kBakedPixels, kAtlasPixels);
+    if (loaded) return loaded.value();
+    Log::report(LogLevel::Warning, "the user interface has no bold font (" + loaded.error() + "): titles use the regular one");
+    return std::shared_ptr<FontAtlas>();
+  }();
+  return font ? font.get() : standard();
+}
+
 }  // namespace engine

@@ -5,13 +5,22 @@
 #include <utility>
 
 #include "engine/core/EventLog.h"
+#include "engine/core/EventNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
 #include "engine/device/Device.h"
-#include "game/ads/AdPeers.h"
+#include "game/ads/AdController.h"
 #include "game/ads/AdRotation.h"
 #include "game/ads/CallbacksController.h"
+#include "game/ads/MenuAdPage.h"
+#include "game/ads/RatePage.h"
+#include "game/ads/SharePage.h"
+#include "game/ads/XMLReader.h"
+#include "game/menus/WatchToUnlockPopUp.h"
+#include "game/rewards/GiftBoxPopUp.h"
+#include "game/rewards/ToastHandler.h"
 
 namespace game {
 namespace {
@@ -33,7 +42,7 @@ int countedOnceMore(int count) { return count < std::numeric_limits<int>::max() 
 // ---- reports
 
 void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
-  engine::emitEvent("report.page", {{"page", enumName(CurrentPage)}, {"level", LvlNo}, {"score", score}});
+  engine::emitEvent(engine::ev::ReportPage, {{"page", enumName(CurrentPage)}, {"level", LvlNo}, {"score", score}});
   CurrentLevel = LvlNo;
   const Ad_BannerAtPage* banner = configs().bannerAtPage(CurrentPage);
   if (!banner) return;
@@ -69,10 +78,10 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
 }
 
 void AdManager::RunActions(Actiontype CurrentAction, int LvlNo, int score) {
-  engine::emitEvent("report.action", {{"action", enumName(CurrentAction)}, {"level", LvlNo}, {"score", score}});
+  engine::emitEvent(engine::ev::ReportAction, {{"action", enumName(CurrentAction)}, {"level", LvlNo}, {"score", score}});
   CurrentLevel = LvlNo;
   // The first rewarded video of a run is preloaded once the feed is in (or known unreachable).
-  const FeedProgress* feed = AdPeers::xmlReader.get();
+  const XMLReader* feed = XMLReader::Instance.get();
   if (feed && feed->IsXmlDataLoaded && configs().IsRwdAdBreakEnabled != 1 && !RequestRwdFirstTime) {
     RequestRewardVideo();
     RequestRwdFirstTime = true;
@@ -96,9 +105,9 @@ void AdManager::preloadFor(Actiontype button) {
 
 void AdManager::openMenuAdIfReady() {
   // Without a menu-ad page nothing could open, and the banner must not stay hidden for it.
-  if (configs().IsMenuAdOn == 1 && !IsMenuAdShown && MenuAdTexture && AdPeers::menuAdPage) {
+  if (configs().IsMenuAdOn == 1 && !IsMenuAdShown && MenuAdTexture && MenuAdPage::instance) {
     IsForceHideBannerAd = true;
-    AdPeers::menuAdPage->Open();
+    MenuAdPage::instance->Open();
     IsMenuAdShown = true;
   } else {
     IsForceHideBannerAd = false;
@@ -112,8 +121,8 @@ void AdManager::countNavigation(const IntKey& key) {
 
 // ---- interstitials and banner
 
-AdNetworkAdapter* AdManager::adapterFor(std::string_view kind) {
-  AdNetworkAdapter* adapter = AdPeers::adController.get();
+AdController* AdManager::adapterFor(std::string_view kind) {
+  AdController* adapter = AdController::Instance.get();
   if (!adapter) skip(kind, "no ad network");
   return adapter;
 }
@@ -130,7 +139,7 @@ void AdManager::guarded(std::string_view failureLine, F&& call) {
 }
 
 void AdManager::skip(std::string_view kind, std::string_view reason) {
-  engine::emitEvent("ad.skip", {{"kind", kind}, {"reason", reason}});
+  engine::emitEvent(engine::ev::AdSkip, {{"kind", kind}, {"reason", reason}});
 }
 
 void AdManager::RequestAd() {
@@ -138,7 +147,7 @@ void AdManager::RequestAd() {
     skip(kInterstitial, "ads off");
     return;
   }
-  if (AdNetworkAdapter* adapter = adapterFor(kInterstitial))
+  if (AdController* adapter = adapterFor(kInterstitial))
     guarded(kRequestFailed, [adapter] {
       adapter->RequestInterstitialLoopCheckCount = 0;
       adapter->RequestAdmobInterstitial();
@@ -157,7 +166,7 @@ void AdManager::ShowAd() {
     skip(kInterstitial, gate);
     return;
   }
-  if (AdNetworkAdapter* adapter = adapterFor(kInterstitial)) {
+  if (AdController* adapter = adapterFor(kInterstitial)) {
     bool shown = false;
     guarded(kShowFailed, [&] { shown = adapter->ShowAdmobInterstitial(); });
     if (!shown) skip(kInterstitial, "not loaded");
@@ -172,7 +181,7 @@ void AdManager::ShowAd() {
 }
 
 void AdManager::Request_Banner_Ad() {
-  if (AdNetworkAdapter* adapter = adapterFor(kBanner))
+  if (AdController* adapter = adapterFor(kBanner))
     guarded(kRequestFailed, [adapter] {
       adapter->RequestBannerLoopCheckCount = 0;
       adapter->RequestAdmobBanner();
@@ -185,7 +194,7 @@ void AdManager::CheckNShowBannerAd() {
     skip(kBanner, IsShowBannerAd ? "force hidden" : "page off");
     return;
   }
-  AdNetworkAdapter* adapter = adapterFor(kBanner);
+  AdController* adapter = adapterFor(kBanner);
   if (!adapter) return;
   if (!adapter->IsAdmobBannerAdLoaded) {
     // The adapter asks again once the banner has loaded.
@@ -199,7 +208,7 @@ void AdManager::CheckNShowBannerAd() {
 }
 
 void AdManager::hideBannerAd() {
-  AdNetworkAdapter* adapter = AdPeers::adController.get();
+  AdController* adapter = AdController::Instance.get();
   if (adapter && (adapter->IsAdmobBannerAdLoaded || adapter->IsShowingAdmobBannerAd))
     guarded(kShowFailed, [adapter] { adapter->HideAdmobBannerAd(); });
 }
@@ -213,7 +222,7 @@ void AdManager::ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback)
     RequestRewardVideo();
     return;
   }
-  if (AdNetworkAdapter* adapter = adapterFor(kRewarded)) {
+  if (AdController* adapter = adapterFor(kRewarded)) {
     bool shown = false;
     guarded(kShowFailed, [&] { shown = adapter->ShowAdmobRewardedAd(); });
     if (!shown) skip(kRewarded, "not loaded");
@@ -224,7 +233,7 @@ void AdManager::ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback)
 }
 
 void AdManager::RequestRewardVideo() {
-  AdNetworkAdapter* adapter = adapterFor(kRewarded);
+  AdController* adapter = adapterFor(kRewarded);
   if (!adapter) return;
   guarded(kRequestFailed, [this, adapter] {
     adapter->RequestRewardedLoopCheckCount = 0;
@@ -248,7 +257,7 @@ void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
 
 void AdManager::SetDefaultValues() {
   IsForceHideBannerAd = true;
-  if (AdNetworkAdapter* adapter = AdPeers::adController.get()) {
+  if (AdController* adapter = AdController::Instance.get()) {
     adapter->possibleInterstitialRequestTypeCount = 0;
     adapter->possibleRewardedRequestTypeCount = 0;
     adapter->possibleBannerRequestTypeCount = 0;
@@ -259,12 +268,12 @@ void AdManager::SetDefaultValues() {
 
 void AdManager::SetInitialAdIndex() {
   SetDefaultValues();
-  if (AdNetworkAdapter* adapter = AdPeers::adController.get()) {
-    const auto rebuild = [](std::vector<AdNetworkAdapter::AdType>& order, int& count, const std::vector<int>& list) {
+  if (AdController* adapter = AdController::Instance.get()) {
+    const auto rebuild = [](std::vector<AdController::AdType>& order, int& count, const std::vector<int>& list) {
       order.clear();
       for (int code : list)
         if (code == 1) {
-          order.push_back(AdNetworkAdapter::AdType::Admob);
+          order.push_back(AdController::AdType::Admob);
           ++count;
         }
     };
@@ -303,33 +312,34 @@ void AdManager::SetBannerAdIndex() {
 
 // ---- popups after a level
 
-void AdManager::open(const LivePeer<AdPopup>& popup, std::string_view name) {
-  if (AdPopup* page = popup.get()) page->Open();
-  else engine::Log::info(std::string(name) + " is not in this scene");
+template <class P>
+void AdManager::open() {
+  if (P* page = P::instance.get()) page->Open();
+  else engine::Log::info(std::string(engine::typeName<P>()) + " is not in this scene");
 }
 
 bool AdManager::CheckAndDisplayRateNSharePopUp(int LvlNo) {
   if (!isWifi_OR_Data_Availble()) return false;
   if (containsLevel(configs().RatingPopInLevels, LvlNo) && readStored(keys::IsRated) == kFalse)
-    open(AdPeers::ratePage, "RatePage");
+    open<RatePage>();
   else if (containsLevel(configs().SharingPopInLevels, LvlNo))
-    open(AdPeers::sharePage, "SharePage");
+    open<SharePage>();
   return false;
 }
 
 void AdManager::CheckAndDisplayLCpopUp(int LvlNo) {
   if (!isWifi_OR_Data_Availble()) return;
   if (containsLevel(configs().GiftPopInLevels, LvlNo)) {
-    open(AdPeers::giftBoxPopUp, "GiftBoxPopUp");
+    open<GiftBoxPopUp>();
     return;
   }
   if (containsLevel(configs().WatchToUnlockPopList_LC, LvlNo) && readStored(keys::UpgradeSingleItemWatch) == 0)
-    open(AdPeers::watchToUnlockPopUp, "WatchToUnlockPopUp");
+    open<WatchToUnlockPopUp>();
 }
 
 void AdManager::CheckAndDisplayLFpopUp(int LvlNo) {
   if (!isWifi_OR_Data_Availble()) return;
-  if (containsLevel(configs().WatchToUnlockPopList_LF, LvlNo)) open(AdPeers::watchToUnlockPopUp, "WatchToUnlockPopUp");
+  if (containsLevel(configs().WatchToUnlockPopList_LF, LvlNo)) open<WatchToUnlockPopUp>();
 }
 
 // ---- coins, toast, network
@@ -344,8 +354,8 @@ engine::Routine AdManager::AddCoinsAfter(float waitTime, int coins, RewardDescTy
 }
 
 void AdManager::ShowToast(std::string_view msg) {
-  engine::emitEvent("toast", {{"text", msg}});
-  if (ToastDisplay* toast = AdPeers::toastHandler.get()) toast->ShowToast(msg);
+  engine::emitEvent(engine::ev::Toast, {{"text", msg}});
+  if (ToastHandler* toast = ToastHandler::Instance.get()) toast->ShowToast(msg);
 }
 
 bool AdManager::isWifi_OR_Data_Availble() const { return engine::device().networkReachable(); }
@@ -403,7 +413,7 @@ void AdManager::showLoadingPercent(float fraction) {
 void AdManager::setLoadingShown(bool shown) {
   if (!Loading || Loading->shownSelf() == shown) return;
   Loading->setShown(shown);
-  engine::emitEvent(shown ? "page.shown" : "page.hidden", {{"page", "Loading"}});
+  engine::emitEvent(shown ? engine::ev::PageShown : engine::ev::PageHidden, {{"page", "Loading"}});
 }
 
 void AdManager::OnSceneLoaded(const engine::SceneInfo& scene, engine::LoadMode /*mode*/) {
@@ -437,7 +447,6 @@ void AdManager::onCreated() {
   }
   // Nothing writes "Version", so this happens at every launch.
   if (!isStored(keys::Version)) configs().CurrentVersion = "0";
-  instance = this;
   engine::Log::setEnabled(configs().IsDebugOn == 1);
   configs().LastAdShownTime = -float(configs().AdDelay);  // the first ad of a run is not delayed
   chooseMenuAdUrl();

@@ -14,7 +14,6 @@
 #include "game/ads/AdEnums.h"
 #include "game/ads/AdManagerSettings.h"
 #include "game/ads/Ad_Configs.h"
-#include "game/ads/LivePeer.h"
 #include "game/ads/RewardVideoCallback.h"
 #include "game/common/PersistedKeys.h"
 
@@ -24,8 +23,7 @@ class Texture;  // a downloaded picture (the renderer's)
 
 namespace game {
 
-class AdNetworkAdapter;
-class AdPopup;
+class AdController;
 
 // The flow authority of the ad framework. It lives on the launch scene's "AdManager" object,
 // which is kept across scene loads, and is reached through `AdManager::instance` (callers
@@ -34,8 +32,8 @@ class AdPopup;
 // or shown, whether the banner shows, which popup opens after a level and whether the menu
 // ad opens. It runs the rewarded-video contract, and owns the launch loading screen and the
 // load of the menu scene. It reaches the ad network only through the adapter
-// (AdPeers::adController) and the pages of other scenes only through their live instances;
-// a call into one that does not exist is skipped.
+// (`AdController::Instance`) and the pages it opens through their live-instance statics
+// (`RatePage::instance`, ...); a call into one that does not exist is skipped.
 //
 // Every report goes to the event log (`report.page`, `report.action`), and so does every
 // decision not to show an ad (`ad.skip` with the gate or state that stopped it) and every
@@ -153,7 +151,7 @@ class AdManager : public engine::Component, public AdManagerSettings {
  private:
   Ad_Configs& configs() const { return *M_Ad_Configs; }
   // The adapter, or null after an `ad.skip` of `kind` saying there is no ad network.
-  AdNetworkAdapter* adapterFor(std::string_view kind);
+  AdController* adapterFor(std::string_view kind);
   // Runs a call into the adapter or a page's callback, logging what it throws after
   // `failureLine`.
   template <class F>
@@ -162,7 +160,9 @@ class AdManager : public engine::Component, public AdManagerSettings {
   void preloadFor(Actiontype button);
   void openMenuAdIfReady();
   void countNavigation(const IntKey& key);
-  void open(const LivePeer<AdPopup>& popup, std::string_view name);
+  // Opens the live popup of class P, if there is one.
+  template <class P>
+  void open();
   void step(int& position, const std::vector<int>& list, std::size_t priorityEntry, std::string_view operation);
   void chooseMenuAdUrl();
   void setLoadingShown(bool shown);

@@ -1,9 +1,10 @@
 #include "game/ads/KeptAcrossLoads.h"
 
-#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneRuntime.h"
 
 namespace game {
 
-void KeptAcrossLoads::onCreated() { engine::scenes().keepAcrossLoads(object()); }
+void KeptAcrossLoads::onCreated() { runtime().keepAcrossLoads(object()); }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 namespace game {
 
 void UIcontrols::onCreated() {
-  Obj = this;
   LevelComplete::IsShownLvlCompelte = false;
   RepairCount = GetNSetRepairCount();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/EventLog.h"
+#include "engine/core/EventNames.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -11,8 +12,7 @@ namespace game {
 bool Menupage::Isfromlevelcomplete = false;
 bool Menupage::Isfromelevelfail = false;
 
-void Menupage::onCreated() {
-  Obj = this;
+void Menupage::onPageCreated() {
   Initialzedata();
   CheckCash();
 }
@@ -35,7 +35,7 @@ void Menupage::moveCash(long long by, std::string_view operation) {
                                                        " moved by " + std::to_string(by) +
                                                        " does not fit; it stays at " + std::to_string(after));
   writeStored(keys::Totalcash, after);
-  engine::emitEvent("cash", {{"before", before}, {"after", after}, {"by", operation}});
+  engine::emitEvent(engine::ev::Cash, {{"before", before}, {"after", after}, {"by", operation}});
 }
 
 void Menupage::Addcash(int cashtobeadded) {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/TextLabel.h"
+#include "game/common/Page.h"
 #include "game/common/PersistedKeys.h"
 
 namespace game {
@@ -12,7 +12,7 @@ namespace game {
 // The main menu page. It owns the names of the three core keys, their first-start values
 // and the cash operations, which are statics callable from either scene; only Deductcash
 // and CheckCash touch the live page.
-class Menupage : public engine::Component {
+class Menupage : public Page<Menupage> {
  public:
   static inline engine::Ref<Menupage> Obj;
 
@@ -44,7 +44,7 @@ class Menupage : public engine::Component {
   // Shows the cash on this page's display.
   void CheckCash();
 
-  void onCreated() override;
+  void onPageCreated() override;
 
  private:
   static void moveCash(long long by, std::string_view operation);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/runtime/EngineModule.h"
+#include "engine/module/EngineModule.h"
 #include "packages/tween/Tween.h"
 
 namespace engine {

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/render/Window.h"
+#include "engine/core/EventNames.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(GameRun, TheHeadlessDemoLoadsTheLaunchSceneThenTheMenuAndExitsCleanly) {
   EXPECT_EQ(app::runGame(o), 0);
   std::vector<std::string> loads;
   for (const auto& e : readEvents(o.events))
-    if (e["ev"] == "scene.load") loads.push_back(e["name"].get<std::string>() + "@" + std::to_string(e["build"].get<int>()));
+    if (e["ev"].get<std::string>() == engine::ev::SceneLoad) loads.push_back(e["name"].get<std::string>() + "@" + std::to_string(e["build"].get<int>()));
   EXPECT_EQ(loads, (std::vector<std::string>{"Launch@0", "Menu@1"}));
 }
 
@@ -54,7 +55,7 @@ TEST_F(GameRun, TheFirstRunStoresTheCoreKeysInTheDataDirectoryAndTheNextFindsThe
   ASSERT_EQ(app::runGame(o), 0);
   std::vector<std::string> written;
   for (const auto& e : readEvents(o.events))
-    if (e["ev"] == "store.write") written.push_back(e["key"]);
+    if (e["ev"].get<std::string>() == engine::ev::StoreWrite) written.push_back(e["key"]);
   // The launch count, then the three core keys.
   EXPECT_EQ(written, (std::vector<std::string>{"SessionCount", "Levelsunlocked", "Vehiclesunlocked", "Totalcash"}));
   {
@@ -65,7 +66,7 @@ TEST_F(GameRun, TheFirstRunStoresTheCoreKeysInTheDataDirectoryAndTheNextFindsThe
   ASSERT_EQ(app::runGame(o), 0);
   written.clear();
   for (const auto& e : readEvents(o.events))
-    if (e["ev"] == "store.write") written.push_back(e["key"]);
+    if (e["ev"].get<std::string>() == engine::ev::StoreWrite) written.push_back(e["key"]);
   EXPECT_EQ(written, std::vector<std::string>{"SessionCount"}) << "a later launch only counts itself";
   EXPECT_EQ(engine::SettingsStore(o.dataDir).getInt("Totalcash"), 300);
   EXPECT_EQ(engine::SettingsStore(o.dataDir).getInt("SessionCount"), 2);
@@ -101,7 +102,7 @@ TEST_F(GameRun, MistakesInTheCommandAreNamedAndStopTheRun) {
   engine::Log::setStderr(true);
   bool sawError = false;
   for (const auto& e : readEvents(failing.events))
-    if (e["ev"] == "script.error") sawError = e["line"] == 2;
+    if (e["ev"].get<std::string>() == engine::ev::ScriptError) sawError = e["line"] == 2;
   EXPECT_TRUE(sawError);
 }
 
@@ -134,7 +135,7 @@ TEST_F(GameRun, WithoutARendererAScreenshotIsReportedAsNotTaken) {
   EXPECT_FALSE(std::ifstream(dir + "/none.png").good());
   bool reported = false;
   for (const auto& e : readEvents(o.events))
-    if (e["ev"] == "log" && e["text"].get<std::string>().find("not taken") != std::string::npos) reported = true;
+    if (e["ev"].get<std::string>() == engine::ev::Log && e["text"].get<std::string>().find("not taken") != std::string::npos) reported = true;
   EXPECT_TRUE(reported);
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameRun.h"
+#include "engine/core/EventNames.h"
 
 namespace {
 
@@ -24,21 +25,23 @@ TEST(LaunchSequence, TheLoadingScreenThenTheMenuAfterThreeSecondsThenTheLaunchAc
   for (std::string line; std::getline(in, line);) {
     const auto e = nlohmann::json::parse(line);
     std::string step;
-    if (e["ev"] == "scene.load") step = "scene " + e["name"].get<std::string>();
-    else if (e["ev"] == "page.shown" || e["ev"] == "page.hidden") step = e["ev"].get<std::string>() + " " + e["page"].get<std::string>();
-    else if (e["ev"] == "report.action") step = "action " + e["action"].get<std::string>();
+    if (e["ev"].get<std::string>() == engine::ev::SceneLoad) step = "scene " + e["name"].get<std::string>();
+    else if (e["ev"].get<std::string>() == engine::ev::PageShown || e["ev"].get<std::string>() == engine::ev::PageHidden) step = e["ev"].get<std::string>() + " " + e["page"].get<std::string>();
+    else if (e["ev"].get<std::string>() == engine::ev::ReportAction) step = "action " + e["action"].get<std::string>();
     if (step.empty()) continue;
     steps.push_back(step);
     times.push_back(e["t"].get<double>());
   }
   std::system(("rm -rf '" + o.dataDir + "' '" + o.events + "'").c_str());
-  ASSERT_EQ(steps, (std::vector<std::string>{"scene Launch", "page.shown Loading", "scene Menu", "page.hidden Loading",
-                                             "action Launch_Ad"}));
+  // The menu page comes on screen as its scene comes in, and leaves it when the run ends.
+  ASSERT_EQ(steps, (std::vector<std::string>{"scene Launch", "page.shown Loading", "page.shown Menupage", "scene Menu",
+                                             "page.hidden Loading", "action Launch_Ad", "page.hidden Menupage"}));
   EXPECT_LT(times[1], 0.05) << "the loading screen comes up in the first frame";
-  EXPECT_GE(times[2] - times[1], 3.0) << "the menu waits 3 s for the feeds";
-  EXPECT_LT(times[2] - times[1], 3.1);
-  EXPECT_EQ(times[3], times[2]);
-  EXPECT_NEAR(times[4] - times[2], 3.0, 0.02);
+  EXPECT_GE(times[3] - times[1], 3.0) << "the menu waits 3 s for the feeds";
+  EXPECT_LT(times[3] - times[1], 3.1);
+  EXPECT_EQ(times[2], times[3]);
+  EXPECT_EQ(times[4], times[3]);
+  EXPECT_NEAR(times[5] - times[3], 3.0, 0.02);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void EngineFixture::loadScene(const std::string& name, int build, std::function<
   engine.scenes().update();
 }
 
-std::vector<engine::Event> EngineFixture::eventsNamed(const std::string& ev) const {
+std::vector<engine::Event> EngineFixture::eventsNamed(std::string_view ev) const {
   std::vector<engine::Event> out;
   for (const auto& e : events)
     if (e.ev == ev) out.push_back(e);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/runtime/Engine.h"
@@ -27,7 +28,7 @@ class EngineFixture : public ::testing::Test {
   // Defines a scene whose objects `make` builds, then loads it at once.
   void loadScene(const std::string& name, int build, std::function<void()> make);
 
-  std::vector<engine::Event> eventsNamed(const std::string& ev) const;
+  std::vector<engine::Event> eventsNamed(std::string_view ev) const;
 
   engine::Engine engine;
   std::vector<engine::Event> events;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EventNames.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -19,8 +20,8 @@ TEST(EventLog, WritesOneJsonObjectALineWithTimesAndFields) {
   {
     EventLog log;
     ASSERT_TRUE(log.openFile(path));
-    log.emit("cash", {{"before", 0}, {"after", 5000}, {"by", "Addcash"}});
-    log.emit("toast", {{"text", "say \"hi\"\n"}});
+    log.emit(engine::ev::Cash, {{"before", 0}, {"after", 5000}, {"by", "Addcash"}});
+    log.emit(engine::ev::Toast, {{"text", "say \"hi\"\n"}});
   }
   Time::install(nullptr);
   std::ifstream in(path);
@@ -41,9 +42,9 @@ TEST(EventLog, ListenersSeeEventsAndCanLeave) {
   EventLog log;
   std::vector<std::string> seen;
   const int id = log.addListener([&](const Event& e) { seen.push_back(e.ev + ":" + e.text("page")); });
-  log.emit("page.shown", {{"page", "Menupage"}});
+  log.emit(engine::ev::PageShown, {{"page", "Menupage"}});
   log.removeListener(id);
-  log.emit("page.hidden", {{"page", "Menupage"}});
+  log.emit(engine::ev::PageHidden, {{"page", "Menupage"}});
   EXPECT_EQ(seen, std::vector<std::string>{"page.shown:Menupage"});
   EXPECT_FALSE(log.openFile("/nonexistent-dir/x/events.jsonl"));
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/script/ScriptRunner.h"
+#include "engine/script/ServiceCommands.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace render_tests {
@@ -13,7 +14,7 @@ class ScreenshotCommand : public RenderFixture {
  protected:
   engine::Result<bool> play(const std::string& text) {
     auto& runner = engine.addModule<engine::ScriptRunner>(engine);
-    module->addScriptCommands(runner);
+    engine::addScreenshotCommand(runner, *module);
     auto script = engine::Script::parse(text, "shots.txt");
     if (!script) return engine::Result<bool>::failure(script.error());
     auto loaded = runner.load(std::move(script.value()));

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "tests/engine/scene/Recorder.h"
 #include "tests/support/EngineFixture.h"
+#include "engine/core/EventNames.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(Scenes, ReplacingASceneKeepsTheKeptObjectsAndLogsTheLoad) {
   EXPECT_NE(std::find(log.begin(), log.end(), "local:destroyed"), log.end());
   EXPECT_EQ(std::find(log.begin(), log.end(), "kept:destroyed"), log.end());
   EXPECT_EQ(std::find(log.begin(), log.end(), "kept:created"), log.end()) << "kept objects are not made again";
-  const auto loads = eventsNamed("scene.load");
+  const auto loads = eventsNamed(engine::ev::SceneLoad);
   ASSERT_EQ(loads.size(), 2u);
   EXPECT_EQ(loads[0].text("name"), "Launch");
   EXPECT_EQ(loads[1].text("name"), "Menu");
@@ -111,7 +112,7 @@ TEST_F(Scenes, AsyncLoadReportsProgressThenSwitchesAndNotifies) {
   EXPECT_TRUE(op->isDone());
   EXPECT_EQ(engine.scenes().active().name, "FinalScene");
   EXPECT_EQ(notified, std::vector<std::string>{"FinalScene/async"});
-  EXPECT_EQ(eventsNamed("scene.load").back().text("mode"), "async");
+  EXPECT_EQ(eventsNamed(engine::ev::SceneLoad).back().text("mode"), "async");
 
   sub.reset();  // a listener that leaves hears no more
   engine.scenes().load("Menu");

@@ -5,6 +5,7 @@
 #include "engine/input/Pressable.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
+#include "engine/core/EventNames.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_P(RunnerFailures, FailTheRunNamingLineAndReason) {
   EXPECT_TRUE(runner->failed());
   EXPECT_EQ(engine.exitCode(), ScriptRunner::kFailedExitCode);
   EXPECT_EQ(runner->failure(), "test.txt:2: " + c.expected + " (in \"" + c.line + "\")");
-  const auto errors = eventsNamed("script.error");
+  const auto errors = eventsNamed(engine::ev::ScriptError);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].integer("line"), 2);
   EXPECT_EQ(errors[0].text("text"), c.expected);

@@ -16,6 +16,7 @@
 #include "engine/core/EventLog.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempSettingsStore.h"
+#include "engine/core/EventNames.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(Store, EachWriteGoesToTheEventLog) {
   engine::EventLog::install(nullptr);
 
   ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0].ev, "store.write");
+  EXPECT_EQ(seen[0].ev, engine::ev::StoreWrite);
   EXPECT_EQ(seen[0].text("key"), "Totalcash");
   EXPECT_EQ(seen[0].integer("value"), 500);
   EXPECT_EQ(seen[1].text("key"), "myName");

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/script/ServiceCommands.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -15,7 +16,7 @@ UiFixture::UiFixture() {
   devices_ = &engine.addModule<Devices>(engine.input());
   runner = &engine.addModule<engine::ScriptRunner>(engine);
   ui = &engine::UiEvents::install(engine);
-  ui->addScriptCommands(*runner);
+  engine::addTypeCommand(*runner, *ui);
 }
 
 void UiFixture::setScreen(int width, int height) { engine.device().setScreenSize(width, height); }

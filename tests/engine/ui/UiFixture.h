@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/module/EngineModule.h"
 #include "engine/render/UiCanvas.h"
-#include "engine/runtime/EngineModule.h"
 #include "engine/ui/RectLayout.h"
 #include "tests/support/EngineFixture.h"
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RoundedBox.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -52,6 +53,29 @@ TEST_F(UiDrawn, APanelAndAButtonThatDarkensWhilePressed) {
   EXPECT_NEAR(pressed.r, 199, 2) << "the pressed tint";
   up(1, {160.f, 115.f});
   EXPECT_EQ(draw().at(160, 115), glm::u8vec4(255, 255, 255, 255));
+}
+
+TEST_F(UiDrawn, ARoundedBoxLeavesItsCornersOutAndASoftOneFadesAcrossItsEdge) {
+  // 800 x 400 units with corners of 160: 200 x 100 pixels from (60, 40), corners of 40.
+  auto& crisp = box("Crisp", *root, {.size = {800, 400}}).add<engine::RoundedBox>();
+  crisp.color = {1, 0, 0, 1};
+  crisp.cornerRadius = 160.f;
+  engine::Image shot = draw();
+  EXPECT_EQ(shot.at(160, 90), glm::u8vec4(255, 0, 0, 255)) << "the middle";
+  EXPECT_EQ(shot.at(63, 90), glm::u8vec4(255, 0, 0, 255)) << "the middle of the left side, straight";
+  EXPECT_EQ(shot.at(160, 43), glm::u8vec4(255, 0, 0, 255)) << "the middle of the top";
+  EXPECT_EQ(shot.at(64, 44), glm::u8vec4(0, 0, 0, 255)) << "the top-left corner is cut off";
+  EXPECT_EQ(shot.at(256, 136), glm::u8vec4(0, 0, 0, 255)) << "and the bottom-right";
+  const glm::u8vec4 rim = shot.at(72, 52);  // on the corner's arc: partly covered
+  EXPECT_GT(rim.r, 0);
+  EXPECT_LT(rim.r, 255);
+
+  crisp.softness = 40.f;  // 10 pixels either side of the edge
+  shot = draw();
+  EXPECT_EQ(shot.at(160, 90), glm::u8vec4(255, 0, 0, 255)) << "solid well inside";
+  EXPECT_GT(shot.at(160, 36).r, 0) << "outside the edge, fading";
+  EXPECT_LT(shot.at(160, 36).r, shot.at(160, 44).r) << "fainter further out";
+  EXPECT_EQ(shot.at(160, 28).r, 0) << "past the fade";
 }
 
 TEST_F(UiDrawn, ARadialFillPaintsOnlyItsSector) {

@@ -1,6 +1,7 @@
 #include "tests/game/ads/AdFixture.h"
 
 #include "game/ads/KeptAcrossLoads.h"
+#include "engine/core/EventNames.h"
 
 namespace ads_testing {
 
@@ -17,12 +18,12 @@ game::AdManager& AdFixture::launch(const std::function<void(game::Ad_Configs&)>&
     };
     if (withNetwork) network = &peer("AdController").add<FakeAdNetwork>();
     toast = &peer("ToastHandler").add<FakeToast>();
-    feed = &peer("XMLReader").add<FakeFeedReader>();
-    menuAd = &peer("MenuAdPage").add<FakePopup>(game::AdPeers::menuAdPage);
-    rate = &peer("RatePage").add<FakePopup>(game::AdPeers::ratePage);
-    share = &peer("SharePage").add<FakePopup>(game::AdPeers::sharePage);
-    giftBox = &peer("GiftBoxPopUp").add<FakePopup>(game::AdPeers::giftBoxPopUp);
-    watchToUnlock = &peer("WatchToUnlockPopUp").add<FakePopup>(game::AdPeers::watchToUnlockPopUp);
+    feed = &peer("XMLReader").add<game::XMLReader>();
+    menuAd = &peer("MenuAdPage").add<FakePopup<game::MenuAdPage>>();
+    rate = &peer("RatePage").add<FakePopup<game::RatePage>>();
+    share = &peer("SharePage").add<FakePopup<game::SharePage>>();
+    giftBox = &peer("GiftBoxPopUp").add<FakePopup<game::GiftBoxPopUp>>();
+    watchToUnlock = &peer("WatchToUnlockPopUp").add<FakePopup<game::WatchToUnlockPopUp>>();
     manager = &root.add<game::AdManager>();
     manager->M_Ad_Configs = std::move(configs);
     manager->Publishers[0].FileHost = "https://files.kestrelmoor.example.org";
@@ -45,11 +46,11 @@ std::shared_ptr<engine::Texture> AdFixture::fakePicture() {
 std::vector<std::string> AdFixture::skips(const std::string& kind) const {
   std::vector<std::string> out;
   for (const auto& e : events)
-    if (e.ev == "ad.skip" && e.text("kind") == kind) out.push_back(e.text("reason"));
+    if (e.ev == engine::ev::AdSkip && e.text("kind") == kind) out.push_back(e.text("reason"));
   return out;
 }
 
-std::vector<std::string> AdFixture::reported(const std::string& ev, const std::string& field) const {
+std::vector<std::string> AdFixture::reported(std::string_view ev, const std::string& field) const {
   std::vector<std::string> out;
   for (const auto& e : events)
     if (e.ev == ev) out.push_back(e.text(field));

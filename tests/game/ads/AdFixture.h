@@ -8,7 +8,14 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/ads/AdManager.h"
-#include "game/ads/AdPeers.h"
+#include "game/ads/AdController.h"
+#include "game/ads/MenuAdPage.h"
+#include "game/ads/RatePage.h"
+#include "game/ads/SharePage.h"
+#include "game/ads/XMLReader.h"
+#include "game/menus/WatchToUnlockPopUp.h"
+#include "game/rewards/GiftBoxPopUp.h"
+#include "game/rewards/ToastHandler.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempSettingsStore.h"
@@ -17,14 +24,12 @@ namespace ads_testing {
 
 // An ad network adapter that records what the ad manager asks of it. Ads are "loaded" when
 // the test says so; a shown one is used up. It can be told to throw on requests.
-class FakeAdNetwork : public engine::Component, public game::AdNetworkAdapter {
+class FakeAdNetwork : public game::AdController {
  public:
   std::vector<std::string> calls;
   bool interstitialLoaded = false;
   bool rewardedLoaded = false;
   bool throwOnRequest = false;
-
-  void onCreated() override { game::AdPeers::adController.set(*this); }
 
   void RequestAdmobInterstitial() override { request("RequestAdmobInterstitial"); }
   bool ShowAdmobInterstitial() override { return show("ShowAdmobInterstitial", interstitialLoaded); }
@@ -57,28 +62,22 @@ class FakeAdNetwork : public engine::Component, public game::AdNetworkAdapter {
   }
 };
 
-// A popup page that counts how often it was opened.
-class FakePopup : public engine::Component, public game::AdPopup {
+// A popup of class P that counts how often it was opened (and shows itself, as the real
+// ones do). Being a P, it is P's live instance.
+template <class P>
+class FakePopup : public P {
  public:
-  explicit FakePopup(game::LivePeer<game::AdPopup>& slot) : slot_(slot) {}
   int opened = 0;
-  void onCreated() override { slot_.set(*this); }
-  void Open() override { ++opened; }
-
- private:
-  game::LivePeer<game::AdPopup>& slot_;
+  void Open() override {
+    ++opened;
+    this->show();
+  }
 };
 
-class FakeToast : public engine::Component, public game::ToastDisplay {
+class FakeToast : public game::ToastHandler {
  public:
   std::vector<std::string> shown;
-  void onCreated() override { game::AdPeers::toastHandler.set(*this); }
   void ShowToast(std::string_view msg) override { shown.emplace_back(msg); }
-};
-
-class FakeFeedReader : public engine::Component, public game::FeedProgress {
- public:
-  void onCreated() override { game::AdPeers::xmlReader.set(*this); }
 };
 
 // A page of the menu or level scene that asks for rewarded videos.
@@ -95,12 +94,12 @@ class AdFixture : public testing_support::EngineFixture {
   game::AdManager* manager = nullptr;
   FakeAdNetwork* network = nullptr;
   FakeToast* toast = nullptr;
-  FakeFeedReader* feed = nullptr;
-  FakePopup* menuAd = nullptr;
-  FakePopup* rate = nullptr;
-  FakePopup* share = nullptr;
-  FakePopup* giftBox = nullptr;
-  FakePopup* watchToUnlock = nullptr;
+  game::XMLReader* feed = nullptr;
+  FakePopup<game::MenuAdPage>* menuAd = nullptr;
+  FakePopup<game::RatePage>* rate = nullptr;
+  FakePopup<game::SharePage>* share = nullptr;
+  FakePopup<game::GiftBoxPopUp>* giftBox = nullptr;
+  FakePopup<game::WatchToUnlockPopUp>* watchToUnlock = nullptr;
 
   // Set before launch(): runs on the manager before its created hook (its scene settings).
   std::function<void(game::AdManager&)> beforeCreated;
@@ -118,7 +117,7 @@ class AdFixture : public testing_support::EngineFixture {
 
   // The reasons of the `ad.skip` events of `kind` since the last clearEvents().
   std::vector<std::string> skips(const std::string& kind) const;
-  std::vector<std::string> reported(const std::string& ev, const std::string& field) const;
+  std::vector<std::string> reported(std::string_view ev, const std::string& field) const;
   void clearEvents() { events.clear(); }
 
   // A downloaded picture, for the ad manager's picture slots, which only test for presence.

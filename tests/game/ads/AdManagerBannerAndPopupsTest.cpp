@@ -134,7 +134,7 @@ TEST_F(Popups, AfterALevelTheListsTheRatedFlagAndTheNetworkDecideWhichPopupsOpen
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    for (auto* p : {rate, share, giftBox, watchToUnlock}) p->opened = 0;
+    rate->opened = share->opened = giftBox->opened = watchToUnlock->opened = 0;
     engine.device().setNetworkReachable(row.network);
     if (row.isRated) temp->setString("IsRated", row.isRated);
     else temp->deleteKey("IsRated");

@@ -4,6 +4,7 @@
 
 #include "engine/store/SettingsStore.h"
 #include "tests/game/ads/AdFixture.h"
+#include "engine/core/EventNames.h"
 
 namespace {
 
@@ -133,12 +134,12 @@ TEST_F(Life, DelayedCoinsReachTheRewardHookAfterTheirWaitInGameTime) {
 TEST_F(Life, AToastGoesToTheEventLogAndToTheToastPage) {
   launch();
   manager->ShowToast("Coins added");
-  EXPECT_EQ(reported("toast", "text"), std::vector<std::string>{"Coins added"});
+  EXPECT_EQ(reported(engine::ev::Toast, "text"), std::vector<std::string>{"Coins added"});
   EXPECT_EQ(toast->shown, std::vector<std::string>{"Coins added"});
   toast->object().destroy();
   runFrames(1);
   manager->ShowToast("again");
-  EXPECT_EQ(reported("toast", "text").size(), 2u) << "logged even with no toast page";
+  EXPECT_EQ(reported(engine::ev::Toast, "text").size(), 2u) << "logged even with no toast page";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "tests/game/ads/AdFixture.h"
+#include "engine/core/EventNames.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(Reports, WithTheStartValuesOnlyTheInGamePagePreloadsAndNoReportedPageShow
     EXPECT_EQ(network->count("RequestAdmobBanner") + network->count("ShowAdmobBannerAd"), 0);
     EXPECT_EQ(skips("banner"), Strings{"page off"});
     EXPECT_EQ(manager->CurrentLevel, row.level);
-    const auto reports = eventsNamed("report.page");
+    const auto reports = eventsNamed(engine::ev::ReportPage);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].text("page"), game::enumName(row.page));
     EXPECT_EQ(reports[0].integer("level"), row.level);
@@ -64,7 +65,7 @@ TEST_F(Reports, WithTheStartValuesOnlyTheEndOfALevelShowsAnInterstitial) {
     manager->RunActions(action, 5, 0);
     EXPECT_EQ(network->count("ShowAdmobInterstitial"), shows ? 1 : 0);
     EXPECT_EQ(skips("interstitial"), shows ? Strings{} : Strings{"action off"});
-    EXPECT_EQ(reported("report.action", "action"), Strings{game::enumName(action)});
+    EXPECT_EQ(reported(engine::ev::ReportAction, "action"), Strings{game::enumName(action)});
   }
 }
 
@@ -180,7 +181,7 @@ TEST_F(Reports, TheLaunchAdIsTriedOnceAndClearedEvenWhenAGateStopsIt) {
   manager->CallForLaunchAd();
   EXPECT_EQ(skips("interstitial"), Strings{"action off"});
   EXPECT_EQ(network->count("ShowAdmobInterstitial"), 0);
-  EXPECT_EQ(reported("report.action", "action"), Strings{"Launch_Ad"});
+  EXPECT_EQ(reported(engine::ev::ReportAction, "action"), Strings{"Launch_Ad"});
 }
 
 TEST_F(Reports, WithAdsOffNothingIsPreloadedSoNothingCanShow) {
@@ -236,7 +237,7 @@ TEST_F(Reports, ATableEntryThatDoesNotExistIsReportedAndTheReportGoesNoFurther) 
 
   manager->RunActions(PageType(12), 2, 0);
   EXPECT_TRUE(log.contains("M_Ad_BannerAtPage has no entry 12 (12)")) << log.all();
-  EXPECT_EQ(reported("report.page", "page").back(), "12");
+  EXPECT_EQ(reported(engine::ev::ReportPage, "page").back(), "12");
 }
 
 TEST_F(Reports, FailuresOfTheAdapterAreCaughtAndLogged) {
@@ -261,7 +262,7 @@ TEST_F(Reports, WithoutAnAdNetworkEveryAdIsSkippedAndAVideoRequestGetsTheToast) 
   EXPECT_EQ(skips("interstitial"), (Strings{"no ad network", "no ad network"}));
   EXPECT_EQ(skips("banner"), Strings{"no ad network"});
   EXPECT_EQ(skips("rewarded"), Strings{"no ad network"});
-  EXPECT_EQ(reported("toast", "text"), Strings{std::string(AdManager::kRewardNotAvailable)});
+  EXPECT_EQ(reported(engine::ev::Toast, "text"), Strings{std::string(AdManager::kRewardNotAvailable)});
   EXPECT_EQ(toast->shown, Strings{std::string(AdManager::kRewardNotAvailable)});
   EXPECT_FALSE(called);
   EXPECT_TRUE(manager->RewardSuccessEvent.isSet()) << "it stays pending";

@@ -51,7 +51,7 @@ TEST_F(RotationSteps, TheSetUpPutsEveryPositionAtTheStartAndRebuildsTheAdaptersO
   EXPECT_EQ(manager->AdIndexAtRAdsList, 0);
   EXPECT_EQ(manager->AdIndexAtVideoRAdsList, 0);
   EXPECT_EQ(manager->AdIndexAtBannerAdsList, 0);
-  using AdType = game::AdNetworkAdapter::AdType;
+  using AdType = game::AdController::AdType;
   EXPECT_EQ(network->Interstital_Pref_Order, (std::vector<AdType>{AdType::Admob, AdType::Admob}));
   EXPECT_EQ(network->possibleInterstitialRequestTypeCount, 2);
   EXPECT_TRUE(network->Rewarded_Pref_Order.empty());

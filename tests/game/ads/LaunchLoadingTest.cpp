@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/ads/AdFixture.h"
+#include "engine/core/EventNames.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class LaunchLoading : public ads_testing::AdFixture {
   game::AdManager& launchWithSequence() { return launch({}, true); }
 
   // The game times of the events named `ev` (with `field` equal to `value` when given).
-  std::vector<double> timesOf(const std::string& ev, const std::string& field = {}, const std::string& value = {}) {
+  std::vector<double> timesOf(std::string_view ev, const std::string& field = {}, const std::string& value = {}) {
     std::vector<double> out;
     for (const auto& e : events)
       if (e.ev == ev && (field.empty() || e.text(field) == value)) out.push_back(e.t);
@@ -29,10 +30,10 @@ class LaunchLoading : public ads_testing::AdFixture {
 TEST_F(LaunchLoading, TheLoadingScreenShowsTheMenuLoadsAfterThreeSecondsAndTheLaunchActionFollowsThreeSecondsLater) {
   launchWithSequence();
   runSeconds(7);
-  const auto shown = timesOf("page.shown", "page", "Loading");
-  const auto menu = timesOf("scene.load", "name", "Menu");
-  const auto hidden = timesOf("page.hidden", "page", "Loading");
-  const auto launchAd = timesOf("report.action", "action", "Launch_Ad");
+  const auto shown = timesOf(engine::ev::PageShown, "page", "Loading");
+  const auto menu = timesOf(engine::ev::SceneLoad, "name", "Menu");
+  const auto hidden = timesOf(engine::ev::PageHidden, "page", "Loading");
+  const auto launchAd = timesOf(engine::ev::ReportAction, "action", "Launch_Ad");
   ASSERT_EQ(shown.size(), 1u);
   ASSERT_EQ(menu.size(), 1u);
   ASSERT_EQ(hidden.size(), 1u);
@@ -72,7 +73,7 @@ TEST_F(LaunchLoading, TheLabelCountsOnItsOwnToTheTargetAndOnlyRealProgressBeyond
   EXPECT_EQ(label(), "Loading 89%") << "0.9 x 0.999 of the scene's preparation";
   menuPrepared = 1.f;
   runFrames(2);
-  EXPECT_EQ(timesOf("scene.load", "name", "Menu").size(), 1u);
+  EXPECT_EQ(timesOf(engine::ev::SceneLoad, "name", "Menu").size(), 1u);
   EXPECT_EQ(label(), "Loading 89%") << "the self-count stays behind the real progress";
 }
 
@@ -97,21 +98,21 @@ TEST_F(LaunchLoading, AFeedThatSwitchesAdsOffOpensTheMenuAtOnce) {
   // What the feed reader does when "AdsOn" (or "MenuAdOn") is 0.
   manager->RestartOpenMenuRoutine(0.f, true);
   runSeconds(4);
-  const auto menu = timesOf("scene.load", "name", "Menu");
+  const auto menu = timesOf(engine::ev::SceneLoad, "name", "Menu");
   ASSERT_EQ(menu.size(), 1u) << "the 3 s wait was replaced, not joined";
   EXPECT_LT(menu[0], 1.1);
 
   // A feed that arrives once the menu is open cannot load it again.
   manager->RestartOpenMenuRoutine(0.f, true);
   runSeconds(1);
-  EXPECT_EQ(timesOf("scene.load", "name", "Menu").size(), 1u);
+  EXPECT_EQ(timesOf(engine::ev::SceneLoad, "name", "Menu").size(), 1u);
 }
 
 TEST_F(LaunchLoading, AMenuAdPictureThatIsAlreadyThereOpensTheMenuWithoutTheWait) {
   beforeCreated = [](game::AdManager& m) { m.MenuAdTexture = fakePicture(); };
   launchWithSequence();
   runFrames(5);
-  EXPECT_EQ(timesOf("scene.load", "name", "Menu").size(), 1u);
+  EXPECT_EQ(timesOf(engine::ev::SceneLoad, "name", "Menu").size(), 1u);
 }
 
 TEST_F(LaunchLoading, ReturningToTheMenuLaterShowsNoLoadingScreenAndFiresNoLaunchAction) {
@@ -120,16 +121,16 @@ TEST_F(LaunchLoading, ReturningToTheMenuLaterShowsNoLoadingScreenAndFiresNoLaunc
   clearEvents();
   engine.scenes().load("Menu");  // after a level
   runSeconds(5);
-  EXPECT_EQ(timesOf("scene.load", "name", "Menu").size(), 1u);
-  EXPECT_TRUE(timesOf("page.shown").empty());
-  EXPECT_TRUE(timesOf("report.action").empty());
+  EXPECT_EQ(timesOf(engine::ev::SceneLoad, "name", "Menu").size(), 1u);
+  EXPECT_TRUE(timesOf(engine::ev::PageShown).empty());
+  EXPECT_TRUE(timesOf(engine::ev::ReportAction).empty());
 
   // The welcome gift page's closing asks for the menu again: the loading screen only hides.
   manager->Loading->show();
   manager->LoadFirstScene();
   runSeconds(4);
   EXPECT_FALSE(manager->Loading->shownSelf());
-  EXPECT_EQ(timesOf("scene.load").size(), 1u);
+  EXPECT_EQ(timesOf(engine::ev::SceneLoad).size(), 1u);
 }
 
 }  // namespace

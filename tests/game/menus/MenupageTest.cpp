@@ -9,6 +9,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempSettingsStore.h"
+#include "engine/core/EventNames.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class Cash : public testing_support::EngineFixture {
   }
   std::vector<std::string> keysWritten() const {
     std::vector<std::string> out;
-    for (const auto& e : eventsNamed("store.write")) out.push_back(e.text("key"));
+    for (const auto& e : eventsNamed(engine::ev::StoreWrite)) out.push_back(e.text("key"));
     return out;
   }
 };
@@ -80,7 +81,7 @@ TEST_F(Cash, AddcashOnAnEmptyStoreWritesTheFirstStartValuesThenTheAmount) {
   Menupage::Addcash(750);
   EXPECT_EQ(temp->values(), (SettingsValues{{"Levelsunlocked", 1}, {"Vehiclesunlocked", kFirstVehicles}, {"Totalcash", 750}}));
   EXPECT_EQ(keysWritten(), (std::vector<std::string>{"Levelsunlocked", "Vehiclesunlocked", "Totalcash", "Totalcash"}));
-  const auto moves = eventsNamed("cash");
+  const auto moves = eventsNamed(engine::ev::Cash);
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_EQ(moves[0].integer("before"), 0);
   EXPECT_EQ(moves[0].integer("after"), 750);
@@ -116,7 +117,7 @@ TEST_F(Cash, CashMovesByTheAmountAndStopsAtThe32BitLimitsInsteadOfWrapping) {
     row.move(row.amount);
     EXPECT_EQ(Menupage::Getcash(), row.after);
     EXPECT_EQ(log.count("does not fit"), reportsBefore + (row.saturates ? 1 : 0)) << log.all();
-    const auto moves = eventsNamed("cash");
+    const auto moves = eventsNamed(engine::ev::Cash);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].integer("before"), row.start);
     EXPECT_EQ(moves[0].integer("after"), row.after);

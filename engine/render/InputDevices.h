@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/input/Keys.h"
-#include "engine/runtime/EngineModule.h"
+#include "engine/module/EngineModule.h"
 
 union SDL_Event;
 

@@ -2,18 +2,23 @@
 
 #include <vector>
 
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
 namespace game {
 
-// What the ad manager asks of the ad network adapter, the only part of the game that talks
-// to the ad network. The adapter derives from this, keeps the state below up to date and
-// fills `AdPeers::adController` with its live instance. Every operation may throw; the ad
-// manager catches and logs what it throws.
-class AdNetworkAdapter {
+// The ad network adapter, the only part of the game that talks to the ad network; one lives
+// beside the ad manager on the launch scene. So far it is what the ad manager asks of it:
+// the adapter itself (the network's events, the analytics) comes with the ad network, and
+// tests stand in for it by deriving from this. It keeps the state below up to date. Every
+// operation may throw; the ad manager catches and logs what it throws.
+class AdController : public engine::Component {
  public:
+  // The live adapter (set by the scene when it is created); the ad manager tests it.
+  static inline engine::Ref<AdController> Instance;
+
   // The ad networks the adapter can serve.
   enum class AdType : int { Admob };
-
-  virtual ~AdNetworkAdapter() = default;
 
   // Requests do nothing while one of their kind is already in flight or loaded.
   virtual void RequestAdmobInterstitial() = 0;

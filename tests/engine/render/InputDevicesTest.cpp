@@ -1,5 +1,5 @@
 // Device events, made by hand as SDL would send them, turned into the game's input.
-#include "engine/input/InputDevices.h"
+#include "engine/render/InputDevices.h"
 
 #include <SDL_events.h>
 #include <SDL_keycode.h>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "engine/input/InputMap.h"
+#include "engine/render/InputMap.h"
 
 namespace {
 

@@ -4,6 +4,7 @@ namespace engine {
 
 // A part of the platform layer that takes its turn in the frame: physics, tweens,
 // the window and renderer, the script runner. Modules run in the order they were added.
+// A module that needs more of the engine than its own part is given the ModuleHost.
 class EngineModule {
  public:
   virtual ~EngineModule() = default;

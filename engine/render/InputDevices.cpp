@@ -1,4 +1,4 @@
-#include "engine/input/InputDevices.h"
+#include "engine/render/InputDevices.h"
 
 #include <SDL.h>
 #include <SDL_clipboard.h>
@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
-#include "engine/input/InputMap.h"
+#include "engine/render/InputMap.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/input/InputMap.h"
+#include "engine/render/InputMap.h"
 
 #include <SDL_gamecontroller.h>
 #include <SDL_scancode.h>

@@ -1,5 +1,5 @@
 // The table that turns device controls into the game's keys and axes.
-#include "engine/input/InputMap.h"
+#include "engine/render/InputMap.h"
 
 #include <SDL_gamecontroller.h>
 #include <SDL_keyboard.h>

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+// The `ev` names of the event log: every line the game writes and every test or tool that
+// reads the log names its event from here, so a typo is a compile error instead of a
+// check that silently never matches. The fields each event carries are listed beside it.
+namespace engine::ev {
+
+// A scene is in: name, build, mode ("replace" / "async").
+inline constexpr std::string_view SceneLoad = "scene.load";
+// A page, popup or HUD panel came on screen or left it: page (its class name).
+inline constexpr std::string_view PageShown = "page.shown";
+inline constexpr std::string_view PageHidden = "page.hidden";
+// A report to the ad manager: page or action (the enumeration's name), level, score.
+inline constexpr std::string_view ReportPage = "report.page";
+inline constexpr std::string_view ReportAction = "report.action";
+// Ads: kind ("interstitial" / "rewarded" / "banner"); a skip adds reason.
+inline constexpr std::string_view AdRequest = "ad.request";
+inline constexpr std::string_view AdLoaded = "ad.loaded";
+inline constexpr std::string_view AdFailed = "ad.failed";
+inline constexpr std::string_view AdShow = "ad.show";
+inline constexpr std::string_view AdClosed = "ad.closed";
+inline constexpr std::string_view AdReward = "ad.reward";
+inline constexpr std::string_view AdSkip = "ad.skip";
+// A toast: text.
+inline constexpr std::string_view Toast = "toast";
+// The cash moved: before, after, by (the operation).
+inline constexpr std::string_view Cash = "cash";
+// A persisted write: key, value.
+inline constexpr std::string_view StoreWrite = "store.write";
+// An analytics event: name, param, value.
+inline constexpr std::string_view Analytics = "analytics";
+// A scheduled local notification: title, message, delay_h.
+inline constexpr std::string_view Notification = "notification";
+// An address opened (or refused): url, opened.
+inline constexpr std::string_view UrlOpen = "url.open";
+// A line of the game's log: level, text.
+inline constexpr std::string_view Log = "log";
+// A script line that could not run: line, text.
+inline constexpr std::string_view ScriptError = "script.error";
+
+}  // namespace engine::ev

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace game {
+
+// The game's icons, drawn from shapes (no picture files): each is a white mask that an
+// IconImage tints with its colour.
+enum class Icon { None, Play, Pause, Gear, ArrowLeft, ArrowRight, Lock, Close, Star, Check, Home, Plus, Ring };
+
+// An icon filling its rectangle (keep it square), in its colour, with smooth edges at any
+// size up to about 128 px. All icons share one picture, made the first time one is drawn.
+class IconImage : public engine::Graphic {
+ public:
+  Icon icon = Icon::None;
+
+  void paint(engine::UiPainter& painter, const engine::RectFrame& frame) const override;
+
+  // The picture of every icon: a grid of 4 x 4 cells, the icon's number left to right, top
+  // to bottom.
+  static const std::shared_ptr<engine::Texture>& atlas();
+};
+
+}  // namespace game
