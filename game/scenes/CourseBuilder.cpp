@@ -42,9 +42,9 @@ void applyEnvironment(engine::Environment& env, const CourseEnvironment& course)
 }  // namespace
 
 engine::SceneObject& CourseBuilder::build(const CourseFile& course, engine::SceneObject* parent) const {
-  // Every hook runs once the whole course is made, whether or not a scene is being built.
-  engine::SceneRuntime::BuildScope scope(*engine::SceneRuntime::current());
   engine::SceneObject& root = engine::SceneObject::create("Course", parent);
+  // Every hook runs once the whole course is made, whether or not a scene is being built.
+  engine::SceneRuntime::BuildScope scope(root.runtime());
   applyEnvironment(root.add<engine::Environment>(), course.environment);
   engine::SceneObject& spawn = engine::SceneObject::create("Spawn", &root);
   spawn.transform().setLocalPosition(course.spawn.position);
