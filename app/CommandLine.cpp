@@ -1,11 +1,54 @@
 // The only file that includes CLI11: it is slow to compile.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "app/RunOptions.h"
 
 namespace app {
+namespace {
+
+// A plain decimal number, finite and from `lo` to `hi`: NaN passes a range check (every
+// comparison with it is false) and would hang the frame loop or lift the time limit.
+CLI::Validator finiteNumber(double lo, double hi, const std::string& range) {
+  return CLI::Validator(
+      [lo, hi, range](std::string& text) -> std::string {
+        double v = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v < lo ||
+            v > hi)
+          return "\"" + text + "\" is not a number from " + range;
+        return {};
+      },
+      "NUMBER " + range);
+}
+
+// A whole number in decimal digits that fits in 64 bits: no sign (-1 would wrap round), no
+// leading zero (017 would be read as octal), no other base.
+CLI::Validator seedNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::uint64_t v = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        const bool leadingZero = text.size() > 1 && text.front() == '0';
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size() || leadingZero)
+          return "\"" + text + "\" is not a whole number from 0 to 18446744073709551615 in decimal digits";
+        return {};
+      },
+      "0..2^64-1");
+}
+
+// An empty folder name would quietly mean the real data directory.
+const CLI::Validator kNotEmpty(
+    [](std::string& text) { return text.empty() ? std::string("an empty folder name is no folder") : std::string(); },
+    "DIR");
+
+// The longest run --seconds may ask for (about 11 days of game time).
+constexpr double kMaxRunSeconds = 1e6;
+
+}  // namespace
 
 std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
   CLI::App cli{"Stunt Rider: stunt driving on motorbikes and cars.", "stuntrider"};
@@ -17,12 +60,18 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
   cli.add_option("--script", o.script, "Play this script (see docs/SCRIPTS.md); the run ends with it")
       ->check(CLI::ExistingFile);
   cli.add_option("--events", o.events, "Write the event log (JSON lines) to this file, or - for standard output");
-  cli.add_option("--data-dir", o.dataDir, "Keep the game's stored settings in this directory");
-  cli.add_option("--seed", o.seed, "Seed of the random source (headless runs default to 0)");
+  cli.add_option("--data-dir", o.dataDir, "Keep the game's stored settings in this directory")->check(kNotEmpty);
+  cli.add_option("--seed", o.seed, "Seed of the random source (headless runs default to 0)")->check(seedNumber());
   cli.add_option("--clock", o.clock, "The device clock at start, ISO-8601 (2026-01-01T10:00:00, local unless Z/+hh:mm)");
-  cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time")
+      ->check(finiteNumber(0, kMaxRunSeconds, "0 to 1000000"));
+  cli.add_option("--ads", o.ads,
+                 "How the test ad network answers this run, in the words of the script's ads lines "
+                 "(\"rewarded fill 0\", \"interstitial load 2.0\"); may be given more than once")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   cli.add_option("--frame-time", o.frameTime, "Seconds of virtual real time per headless frame (default 1/60)")
-      ->check(CLI::Range(0.001f, 0.25f));
+      ->check(finiteNumber(0.001, 0.25, "0.001 to 0.25"));
 
   PrefsRequest prefs;
   auto* prefsCommand = cli.add_subcommand("prefs", "Show or change the game's stored settings (those of --data-dir)");

@@ -1,12 +1,14 @@
 #include "app/GameRun.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <optional>
 
+#include "app/AdsCommand.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/InputDevices.h"
 #include "engine/render/RenderModule.h"
@@ -17,6 +19,8 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiEvents.h"
 #include "game/scenes/GameScenes.h"
+#include "packages/adnetwork/TestAdNetwork.h"
+#include "packages/analytics/AnalyticsService.h"
 #include "packages/tween/TweenSystem.h"
 #include "engine/core/EventNames.h"
 
@@ -42,26 +46,23 @@ class EventOutput {
       engine::emitEvent(engine::ev::Log, {{"level", engine::logLevelName(level)}, {"text", text}});
     });
   }
-  ~EventOutput() {
-    engine::Log::removeSink(sink_);
-    if (listener_) engine_.events().removeListener(listener_);
-  }
+  ~EventOutput() { engine::Log::removeSink(sink_); }
   EventOutput(const EventOutput&) = delete;
   EventOutput& operator=(const EventOutput&) = delete;
 
-  // "-" is standard output; false when the file cannot be written.
-  bool open(const std::string& where) {
-    if (where == "-") {
-      listener_ = engine_.events().addListener([](const engine::Event& e) { std::cout << e.toJson() << std::endl; });
-      return true;
-    }
-    return where.empty() || engine_.events().openFile(where);
+  // "-" is standard output; false when the file cannot be opened.
+  bool open(const std::string& where) { return where.empty() || engine_.events().openFile(where); }
+  // Closes the log at the end of the run: an event log that could not be written (a full
+  // disk) fails a run that would otherwise have succeeded.
+  int finish(int exitCode) {
+    if (engine_.events().close()) return exitCode;
+    std::fprintf(stderr, "stuntrider: --events: %s\n", engine_.events().writeError().c_str());
+    return exitCode == 0 ? 1 : exitCode;
   }
 
  private:
   engine::Engine& engine_;
   int sink_ = 0;
-  int listener_ = 0;
 };
 
 // The window or offscreen surface, when the run asks for one (or by default, when there
@@ -83,6 +84,8 @@ engine::Result<engine::RenderModule*> installRenderer(engine::Engine& engine, co
 }  // namespace
 
 int runGame(const RunOptions& o) {
+  // Past the file-size limit a write fails (and is reported) instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Made before the engine so that it outlives the objects' destroyed hooks.
   std::optional<engine::SettingsStore> store;
   engine::Engine engine(o.seed.value_or(0));
@@ -101,7 +104,8 @@ int runGame(const RunOptions& o) {
   if (!o.clock.empty()) {
     auto start = engine::parseIsoTime(o.clock);
     if (!start) {
-      std::fprintf(stderr, "stuntrider: --clock: not an ISO-8601 time: \"%s\"\n", o.clock.c_str());
+      std::fprintf(stderr, "stuntrider: --clock: not an ISO-8601 time from %d to %d: \"%s\"\n", engine::kFirstClockYear,
+                   engine::kLastClockYear, engine::escapeControls(o.clock).c_str());
       return 2;
     }
     engine.device().pinClock(*start, 0.0);
@@ -124,12 +128,21 @@ int runGame(const RunOptions& o) {
   engine.addModule<engine::AudioSystem>(headless ? engine::AudioOutput::Loopback : engine::AudioOutput::Device);
   engine.addModule<engine::PhysicsWorld>();
   engine.addModule<tween::TweenSystem>(engine.time());
+  // The outside services of a run: their answers come from threads of their own.
+  auto& ads = engine.addModule<adnetwork::TestAdNetwork>(engine, o.seed.value_or(0));
+  for (const std::string& setting : o.ads)
+    if (const std::string error = applyAdsSetting(ads, setting); !error.empty()) {
+      std::fprintf(stderr, "stuntrider: --ads \"%s\": %s\n", setting.c_str(), error.c_str());
+      return 2;
+    }
+  engine.addModule<analytics::AnalyticsService>(engine);
   game::defineScenes(engine.scenes(), engine.templates());
 
   engine::ScriptRunner* runner = nullptr;
   if (!o.script.empty()) {
     runner = &engine.addModule<engine::ScriptRunner>(engine);
     if (renderer.value()) engine::addScreenshotCommand(*runner, *renderer.value());
+    addAdsCommand(*runner, ads);
   }
   engine.addModule<engine::InputDevices>(engine.input());
   // The pointers reach the user interface once the devices and the script have put them down.
@@ -149,9 +162,12 @@ int runGame(const RunOptions& o) {
   // A headless run without a script shows the launch and stops; a window runs until closed.
   limits.maxGameSeconds = o.seconds > 0 ? o.seconds : (runner || !headless ? 0 : kDemoSeconds);
   engine::RenderModule* shown = renderer.value();
-  return headless ? engine::runHeadless(engine, o.frameTime, limits)
-                  : engine::runRealtime(engine, kTargetFps, limits,
-                                        [shown] { return shown && shown->lastPresentWaited(); });
+  const int code = headless ? engine::runHeadless(engine, o.frameTime, limits)
+                            : engine::runRealtime(engine, kTargetFps, limits,
+                                                  [shown] { return shown && shown->lastPresentWaited(); });
+  // The scene leaves before the log closes, so the pages' last hidden events are in it.
+  engine.runtime().destroyAll();
+  return events.finish(code);
 }
 
 }  // namespace app

@@ -2,35 +2,15 @@
 
 #include <charconv>
 #include <cstdint>
+#include <csignal>
 #include <cstdio>
 #include <ostream>
 
+#include "engine/core/PrintableText.h"
 #include "engine/store/SettingsStore.h"
 
 namespace app {
 namespace {
-
-// Texts on one line of the listing: tabs, line breaks and other control characters escaped.
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-          char hex[8];
-          std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
-          out += hex;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out;
-}
 
 std::string valueText(const engine::SettingsValue& value) {
   if (const auto* number = std::get_if<std::int32_t>(&value)) return std::to_string(*number);
@@ -44,6 +24,8 @@ const char* typeName(const engine::SettingsValue& value) {
 }  // namespace
 
 int runPrefs(const PrefsRequest& request, const std::string& dataDirectory, std::ostream& out, std::ostream& err) {
+  // Past the file-size limit a write fails (and is told) instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   using Action = PrefsRequest::Action;
   if (request.action == Action::Reset && !request.confirmed) {
     err << "prefs reset: this deletes every stored setting in " << dataDirectory << "; add --yes to go ahead\n";
@@ -62,11 +44,19 @@ int runPrefs(const PrefsRequest& request, const std::string& dataDirectory, std:
     return 2;
   }
 
-  engine::SettingsStore store(dataDirectory);
+  // Only a command that writes may set a damaged or foreign file aside; the command tells
+  // of a failure itself, in one line.
+  const bool readOnly = request.action == Action::List || request.action == Action::Get;
+  engine::SettingsStore store(dataDirectory, {.readOnly = readOnly, .reportFailures = false});
   const auto notSaved = [&] {
-    err << "prefs: the change could not be saved to " << store.filePath() << "\n";
+    err << "prefs: the change could not be saved to " << store.filePath() << " (" << store.lastSaveError() << ")\n";
     return 1;
   };
+  // A store that cannot be read is no empty store: listing it would say "nothing" falsely.
+  if (!store.loadError().empty() && (readOnly || request.action == Action::Delete)) {
+    err << "prefs: cannot read " << store.filePath() << " (" << store.loadError() << ")\n";
+    return 1;
+  }
   const auto missing = [&](const char* what) {
     err << "prefs " << what << ": there is no setting \"" << request.key << "\" in " << store.filePath() << "\n";
     return 1;
@@ -75,7 +65,7 @@ int runPrefs(const PrefsRequest& request, const std::string& dataDirectory, std:
   switch (request.action) {
     case Action::List:
       for (const auto& [key, value] : store.values())
-        out << escaped(key) << '\t' << typeName(value) << '\t' << escaped(valueText(value)) << '\n';
+        out << engine::escapeControls(key) << '\t' << typeName(value) << '\t' << engine::escapeControls(valueText(value)) << '\n';
       return 0;
     case Action::Get: {
       const engine::SettingsValue* value = store.find(request.key);

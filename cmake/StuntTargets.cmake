@@ -14,6 +14,16 @@ if(STUNT_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(stunt_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(STUNT_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "STUNT_FUZZ needs clang (libFuzzer): configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # All of our code is instrumented for coverage and checked by the sanitizers; only the
+  # fuzz targets link libFuzzer's main.
+  target_compile_options(stunt_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(stunt_options INTERFACE -fsanitize=address,undefined)
+endif()
 target_include_directories(stunt_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 # stunt_library(name SOURCES ... [DEPS ...]): a static library of our own code.
@@ -50,4 +60,14 @@ function(stunt_add_subdirs dir)
       add_subdirectory(${dir}/${child})
     endif()
   endforeach()
+endfunction()
+
+# stunt_fuzz_target(name DEPS ...): the libFuzzer target fuzz_<name> from tests/fuzz/<name>/Fuzz.cpp,
+# seeded by tests/fuzz/<name>/corpus/ (scripts/fuzz.sh runs every one).
+function(stunt_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(fuzz_${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}/Fuzz.cpp)
+  target_link_libraries(fuzz_${name} PRIVATE stunt_options ${ARG_DEPS})
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  set_property(GLOBAL APPEND PROPERTY STUNT_FUZZ_TARGETS ${name})
 endfunction()

@@ -14,8 +14,8 @@ packages=(
   libbullet-dev libopenal-dev libcurl4-openssl-dev libpugixml-dev libsqlite3-dev
   # small libraries
   nlohmann-json3-dev libspdlog-dev libcli11-dev libglm-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  # tests and benchmarks; clang and its runtime libraries for the libFuzzer targets (scripts/fuzz.sh)
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds it with warnings as errors and the address and
-# undefined-behaviour sanitizers, runs every test, and ends with "N passed, N failed".
+# undefined-behaviour sanitizers, runs every test, then each fuzz target for a few seconds
+# (scripts/fuzz.sh; a crash is a failure), and ends with "N passed, N failed".
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,10 +28,21 @@ export SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 600 2>&1 | tee "$build/ctest.log"
 status=${PIPESTATUS[0]}
 
+# Then every fuzz target for a few seconds; each one that crashes counts as a failed test.
+bash scripts/fuzz.sh "${STUNT_FUZZ_SECONDS:-5}" 2>&1 | tee "$build/fuzz.log"
+fuzz_status=${PIPESTATUS[0]}
+fuzz_targets=$(grep -cE "^fuzz .* crashes$" "$build/fuzz.log")
+fuzz_crashed=$(grep -cE "^fuzz .* 1 crashes$" "$build/fuzz.log")
+# A fuzz build or run that failed before reporting a target still fails the run.
+if [ "$fuzz_status" -ne 0 ] && [ "$fuzz_crashed" -eq 0 ]; then fuzz_crashed=1; fuzz_targets=$((fuzz_targets + 1)); fi
+[ "$fuzz_status" -ne 0 ] && status=1
+
 summary=$(grep -E "tests passed, [0-9]+ tests failed out of [0-9]+" "$build/ctest.log" | tail -n 1)
 if [ -n "$summary" ]; then
   failed=$(echo "$summary" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/')
   total=$(echo "$summary" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/')
+  failed=$((failed + fuzz_crashed))
+  total=$((total + fuzz_targets))
   echo "$((total - failed)) passed, $failed failed"
 else
   echo "0 passed, 0 failed"

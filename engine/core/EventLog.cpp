@@ -1,18 +1,27 @@
 #include "engine/core/EventLog.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 struct EventLog::File {
   std::FILE* handle = nullptr;
-  ~File() {
-    if (handle) std::fclose(handle);
+  std::string path;
+  // Closes the file (never standard output); false when that fails.
+  bool close() {
+    std::FILE* h = std::exchange(handle, nullptr);
+    if (!h) return true;
+    return h == stdout ? std::fflush(h) == 0 : std::fclose(h) == 0;
   }
+  ~File() { close(); }
 };
 
 const EventValue* Event::find(std::string_view name) const {
@@ -56,13 +65,32 @@ EventLog::~EventLog() {
 
 bool EventLog::openFile(const std::string& path) {
   auto file = std::make_unique<File>();
-  file->handle = std::fopen(path.c_str(), "w");
+  file->handle = path == "-" ? stdout : std::fopen(path.c_str(), "w");
   if (!file->handle) return false;
+  file->path = path == "-" ? "standard output" : path;
   file_ = std::move(file);
+  writeError_.clear();
   return true;
 }
 
-void EventLog::close() { file_.reset(); }
+bool EventLog::close() {
+  if (!file_) return writeError_.empty();
+  if (!file_->close() && writeError_.empty()) writeError_ = std::string("cannot write ") + file_->path + ": " + std::strerror(errno);
+  file_.reset();
+  return writeError_.empty();
+}
+
+void EventLog::writeLine(const Event& e) {
+  std::string line = e.toJson();
+  line.push_back('\n');
+  // Flushed at once: a crashed run still leaves its log behind.
+  if (std::fwrite(line.data(), 1, line.size(), file_->handle) == line.size() && std::fflush(file_->handle) == 0) return;
+  writeError_ = "cannot write " + file_->path + ": " + std::strerror(errno);
+  // Nothing more is written: the report below comes back here as a `log` event.
+  file_->close();
+  file_.reset();
+  Log::report(LogLevel::Error, "event log: " + writeError_ + "; later events are not written");
+}
 
 void EventLog::emit(std::string_view ev, std::initializer_list<EventField> fields) {
   emit(ev, std::vector<EventField>(fields));
@@ -77,12 +105,7 @@ void EventLog::emit(std::string_view ev, std::vector<EventField> fields) {
     e.frame = t->frame();
   }
   e.fields = std::move(fields);
-  if (file_ && file_->handle) {
-    std::string line = e.toJson();
-    line.push_back('\n');
-    std::fwrite(line.data(), 1, line.size(), file_->handle);
-    std::fflush(file_->handle);  // a crashed run still leaves its log behind
-  }
+  if (file_ && file_->handle) writeLine(e);
   // A listener may add or remove listeners; walk a copy of the ids.
   for (std::size_t i = 0; i < listeners_.size(); ++i) {
     auto listener = listeners_[i].second;

@@ -49,9 +49,14 @@ class EventLog {
   EventLog();
   ~EventLog();
 
-  // Writes to `path` from now on; false (and nothing written) when it cannot be opened.
+  // Writes to `path` ("-": standard output) from now on; false (and nothing written) when
+  // it cannot be opened.
   bool openFile(const std::string& path);
-  void close();
+  // Flushes and closes the file; false when a write failed (or fails now).
+  bool close();
+  // Why writing the file failed (a full disk, /dev/full): reported once, when it happens;
+  // later events are not written. Empty while every line got through.
+  const std::string& writeError() const { return writeError_; }
 
   void emit(std::string_view ev, std::initializer_list<EventField> fields = {});
   void emit(std::string_view ev, std::vector<EventField> fields);
@@ -64,7 +69,9 @@ class EventLog {
 
  private:
   struct File;
+  void writeLine(const Event& e);
   std::unique_ptr<File> file_;
+  std::string writeError_;
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListenerId_ = 1;
   static inline EventLog* current_ = nullptr;

@@ -1,15 +1,17 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 void Time::beginFrame(float realDelta) {
-  realDelta = std::clamp(realDelta, 0.f, kMaxFrameTime);
+  // NaN passes a clamp unchanged and would make every later time NaN: it counts as no time.
+  realDelta = std::isfinite(realDelta) ? std::clamp(realDelta, 0.f, kMaxFrameTime) : 0.f;
   ++frame_;
   realDeltaTime_ = realDelta;
   realTime_ += realDelta;
-  deltaTime_ = realDelta * timeScale_;
+  deltaTime_ = held_ ? 0.f : realDelta * timeScale_;
   time_ += deltaTime_;
   accumulator_ += deltaTime_;
 }

@@ -16,6 +16,21 @@ Device::Clock::time_point Device::now() const {
   return base + offset_;
 }
 
+bool Device::moveClock(std::chrono::seconds by) {
+  if (by > kMaxClockMove || by < -kMaxClockMove ||
+      !clockYearsHold(std::chrono::floor<std::chrono::seconds>(now()) + by))
+    return false;
+  offset_ += by;
+  return true;
+}
+
+bool clockYearsHold(std::chrono::sys_seconds moment) {
+  using namespace std::chrono;
+  constexpr sys_days first{year{kFirstClockYear} / January / 1};
+  constexpr sys_days afterLast{year{kLastClockYear + 1} / January / 1};
+  return moment >= first && moment < afterLast;
+}
+
 void Device::pinClock(Clock::time_point start, double realNow) {
   pinnedStart_ = start;
   pinnedAtReal_ = realNow;
@@ -61,7 +76,12 @@ std::optional<Device::Clock::time_point> parseIsoTime(std::string_view s) {
     if (!readInt(s, 2, hour) || !take(s, ':') || !readInt(s, 2, minute)) return std::nullopt;
     if (take(s, ':') && !readInt(s, 2, second)) return std::nullopt;
   }
-  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) return std::nullopt;
+  // Only dates that exist: the C library would roll 2026-02-31 over to March and 23:59:60
+  // to the next day.
+  const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month(unsigned(month)),
+                                         std::chrono::day(unsigned(day))};
+  if (year < kFirstClockYear || year > kLastClockYear || !date.ok() || hour > 23 || minute > 59 || second > 59)
+    return std::nullopt;
   tm.tm_year = year - 1900;
   tm.tm_mon = month - 1;
   tm.tm_mday = day;
@@ -81,12 +101,15 @@ std::optional<Device::Clock::time_point> parseIsoTime(std::string_view s) {
       if (sign == 0 || !readInt(s, 2, oh)) return std::nullopt;
       take(s, ':');
       if (!s.empty() && !readInt(s, 2, om)) return std::nullopt;
+      if (oh > 23 || om > 59) return std::nullopt;
       offsetMinutes = sign * (oh * 60 + om);
     }
     if (!s.empty()) return std::nullopt;
     t = timegm(&tm) - std::time_t(offsetMinutes) * 60;
   }
   if (t == std::time_t(-1) && !(year == 1969 || year == 1970)) return std::nullopt;
+  // An offset or a zone may push the first or last day over the edge.
+  if (!clockYearsHold(std::chrono::sys_seconds(std::chrono::seconds(t)))) return std::nullopt;
   return Device::Clock::from_time_t(t);
 }
 
@@ -111,6 +134,8 @@ std::optional<std::chrono::seconds> parseClockMove(std::string_view s) {
     case 'd': factor = 86400; break;
     default: return std::nullopt;
   }
+  // Compared before multiplying, so a huge count cannot overflow.
+  if (n < 0 || n > kMaxClockMove.count() / factor) return std::nullopt;
   return std::chrono::seconds(sign * n * factor);
 }
 

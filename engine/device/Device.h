@@ -23,8 +23,9 @@ class Device {
   Clock::time_point now() const;
   // Pins the clock to `start` at the loop's real time `realNow`.
   void pinClock(Clock::time_point start, double realNow);
-  // Moves the clock forward (or back) by `by`, as a player changing the date would.
-  void moveClock(std::chrono::seconds by) { offset_ += by; }
+  // Moves the clock forward (or back) by `by`, as a player changing the date would; false
+  // (and the clock stays) when that would leave the years the clock may show.
+  bool moveClock(std::chrono::seconds by);
   // The loop tells the device how much real time has passed (for a pinned clock).
   void setRealTime(double realSinceStart) { realNow_ = realSinceStart; }
 
@@ -79,10 +80,21 @@ class Device {
 
 inline Device& device() { return installed(Device::current(), "the device (engine::device())"); }
 
+// The years the device clock may show, from 1900-01-01 to the end of 2200: well inside what
+// the clock's time points (and the C library's) hold, so no date arithmetic overflows.
+inline constexpr int kFirstClockYear = 1900;
+inline constexpr int kLastClockYear = 2200;
+// In seconds, so that a moment past what the clock's time points hold can be asked about.
+bool clockYearsHold(std::chrono::sys_seconds moment);
+// The largest clock move: 100 years of 365.25 days.
+inline constexpr std::chrono::seconds kMaxClockMove{100LL * 36525 * 864};
+
 // Reads "2026-01-01T10:00:00" (local time), with an optional "Z" or "+02:00" for UTC or
-// an offset; seconds and the time part may be left out. Nothing on bad text.
+// an offset; seconds and the time part may be left out. Nothing on bad text, on a date that
+// does not exist (2026-02-31, 23:59:60, an offset past 23:59) or outside the clock's years.
 std::optional<Device::Clock::time_point> parseIsoTime(std::string_view text);
-// Reads "+26h", "-3d", "90m", "45s" as a clock move. Nothing on bad text.
+// Reads "+26h", "-3d", "90m", "45s" as a clock move of at most kMaxClockMove either way.
+// Nothing on bad text.
 std::optional<std::chrono::seconds> parseClockMove(std::string_view text);
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/render/EditableMesh.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitive.h"
 #include "engine/scene/Component.h"
@@ -16,6 +19,9 @@ class MeshRenderer : public Component {
   explicit MeshRenderer(Primitive shape, Material m = {}) : primitive(shape), material_(std::move(m)) {}
 
   Primitive primitive = Primitive::Box;
+  // When set, drawn in place of the primitive: a mesh of its own whose vertices the game
+  // moves (EditableMesh.h). It is drawn at one detail level and one-sided.
+  std::shared_ptr<EditableMesh> mesh;
 
   Material& material() { return material_; }
   const Material& material() const { return material_; }

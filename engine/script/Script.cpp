@@ -1,7 +1,6 @@
 #include "engine/script/Script.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/core/FileReading.h"
 
 namespace engine {
 
@@ -61,11 +60,9 @@ Result<Script> Script::parse(std::string_view text, std::string file) {
 }
 
 Result<Script> Script::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Result<Script>::failure("cannot read script " + path);
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  return parse(buf.str(), path);
+  auto text = readRegularFile(path, kMaxBytes);
+  if (!text) return Result<Script>::failure("cannot read script " + path + ": it " + text.error());
+  return parse(text.value(), path);
 }
 
 }  // namespace engine

@@ -19,11 +19,15 @@ struct ScriptLine {
 // A script that drives the game as a player would, one command a line, `#` starts a
 // comment (see docs/SCRIPTS.md).
 struct Script {
+  // The largest script file read (a script is a few hundred lines).
+  static constexpr std::size_t kMaxBytes = std::size_t{4} << 20;
+
   std::string file;
   std::vector<ScriptLine> lines;
 
   // Splits the text into commands; a quote left open is an error naming file and line.
   static Result<Script> parse(std::string_view text, std::string file);
+  // Reads a regular file of at most kMaxBytes; anything else there is an error saying what.
   static Result<Script> load(const std::string& path);
 };
 

@@ -1,11 +1,14 @@
 #include "engine/script/ScriptRunner.h"
 
 #include <charconv>
-#include <cstdlib>
+#include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/EventLog.h"
 #include "engine/core/EventNames.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/device/Device.h"
 #include "engine/input/Pressable.h"
 #include "engine/runtime/Engine.h"
@@ -15,18 +18,33 @@ namespace {
 
 constexpr int kDragFinger = 0;  // scripts touch with one finger, as the mouse does
 
-bool parseNumber(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return end == s.c_str() + s.size();
+// What a number of a script line may be. Every one is finite: "wait inf" would never end
+// and "nan" read as 0.
+struct NumberRange {
+  double lo, hi;
+  const char* what;
+};
+constexpr NumberRange kSeconds{0, 86400, "a number of seconds from 0 to 86400"};
+constexpr NumberRange kValue{-1e6, 1e6, "a number from -1000000 to 1000000"};
+
+// A finite number in decimal, with an optional sign.
+std::optional<double> plainNumber(const std::string& s) {
+  std::string_view text(s);
+  if (text.starts_with('+')) text.remove_prefix(1);
+  if (text.empty() || (s.front() == '+' && text.front() == '-')) return std::nullopt;
+  double v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
 }
 
-std::string needNumbers(const ScriptLine& line, std::initializer_list<std::size_t> at) {
+// The words at `at` are numbers of `range`; the first that is not is the error.
+std::string needNumbers(const ScriptLine& line, const NumberRange& range, std::initializer_list<std::size_t> at) {
   for (std::size_t i : at) {
-    double v;
-    if (i >= line.args.size() || !parseNumber(line.args[i], v))
-      return "expected a number" + (i < line.args.size() ? " instead of \"" + line.args[i] + "\"" : std::string());
+    const std::optional<double> v = i < line.args.size() ? plainNumber(line.args[i]) : std::nullopt;
+    if (!v || *v < range.lo || *v > range.hi)
+      return std::string("expected ") + range.what +
+             (i < line.args.size() ? " instead of \"" + line.args[i] + "\"" : std::string());
   }
   return {};
 }
@@ -35,11 +53,12 @@ std::string countIs(const ScriptLine& line, std::size_t n, const std::string& us
   return line.args.size() == n ? std::string() : "usage: " + usage;
 }
 
-double number(const ScriptLine& line, std::size_t i) {
-  double v = 0;
-  parseNumber(line.args[i], v);
-  return v;
-}
+// A number the line's check has already accepted.
+double number(const ScriptLine& line, std::size_t i) { return plainNumber(line.args[i]).value_or(0); }
+
+// How much of a line, and of what is wrong with it (it may quote a word), a message shows.
+constexpr std::size_t kQuotedLineBytes = 80;
+constexpr std::size_t kProblemBytes = 300;
 
 }  // namespace
 
@@ -48,7 +67,9 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) { addBuiltins(); }
 void ScriptRunner::setCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
 
 std::string ScriptRunner::lineError(const ScriptLine& line, const std::string& what) const {
-  return script_.file + ":" + std::to_string(line.number) + ": " + what + " (in \"" + line.text + "\")";
+  // The line comes from outside: control bytes escaped, a long one cut.
+  return script_.file + ":" + std::to_string(line.number) + ": " + quotedShort(what, kProblemBytes) + " (in \"" +
+         quotedShort(line.text, kQuotedLineBytes) + "\")";
 }
 
 Result<bool> ScriptRunner::load(Script script) {
@@ -67,7 +88,8 @@ Result<bool> ScriptRunner::load(Script script) {
   }
   next_ = 0;
   loaded_ = true;
-  finished_ = script_.lines.empty();
+  // Even a script with no commands is played: its end ends the run in the first frame.
+  finished_ = false;
   return true;
 }
 
@@ -75,7 +97,7 @@ void ScriptRunner::fail(const ScriptLine& line, const std::string& what) {
   failed_ = true;
   finished_ = true;
   failure_ = lineError(line, what);
-  engine_.events().emit(ev::ScriptError, {{"line", line.number}, {"text", what}});
+  engine_.events().emit(ev::ScriptError, {{"line", line.number}, {"text", quotedShort(what, kProblemBytes)}});
   Log::report(LogLevel::Error, failure_);
   engine_.requestQuit(kFailedExitCode);
 }
@@ -182,7 +204,7 @@ void ScriptRunner::addBuiltins() {
   setCommand("wait", {"wait SECONDS",
                       [](const ScriptLine& l) {
                         if (l.args.size() != 1) return std::string("usage: wait SECONDS");
-                        return needNumbers(l, {0});
+                        return needNumbers(l, kSeconds, {0});
                       },
                       [](Context& c) {
                         c.waitSeconds = number(c.line, 0);
@@ -205,7 +227,7 @@ void ScriptRunner::addBuiltins() {
                       [](const ScriptLine& l) {
                         if (l.args.size() != 4 || l.args[2] != "for")
                           return std::string("usage: hold Class.Operation VALUE for SECONDS");
-                        return needNumbers(l, {3});
+                        return needNumbers(l, kSeconds, {3});
                       },
                       [this](Context& c) {
                         Pressable* p = findPressable(c, int(Pressable::Trigger::PointerDown), c.line.args[0], &c.line.args[1]);
@@ -238,8 +260,11 @@ void ScriptRunner::addBuiltins() {
 
   setCommand("axis", {"axis NAME VALUE [for SECONDS]",
                       [](const ScriptLine& l) {
-                        if (l.args.size() == 2) return needNumbers(l, {1});
-                        if (l.args.size() == 4 && l.args[2] == "for") return needNumbers(l, {1, 3});
+                        if (l.args.size() == 2) return needNumbers(l, kValue, {1});
+                        if (l.args.size() == 4 && l.args[2] == "for") {
+                          const std::string value = needNumbers(l, kValue, {1});
+                          return value.empty() ? needNumbers(l, kSeconds, {3}) : value;
+                        }
                         return std::string("usage: axis NAME VALUE [for SECONDS]");
                       },
                       [this](Context& c) {
@@ -254,7 +279,7 @@ void ScriptRunner::addBuiltins() {
   setCommand("touch", {"touch X Y",
                        [](const ScriptLine& l) {
                          if (l.args.size() != 2) return std::string("usage: touch X Y");
-                         return needNumbers(l, {0, 1});
+                         return needNumbers(l, kValue, {0, 1});
                        },
                        [this](Context& c) {
                          const glm::vec2 p(float(number(c.line, 0)), float(number(c.line, 1)));
@@ -267,7 +292,8 @@ void ScriptRunner::addBuiltins() {
                       [](const ScriptLine& l) {
                         if (l.args.size() != 7 || l.args[2] != "to" || l.args[5] != "in")
                           return std::string("usage: drag X Y to X Y in SECONDS");
-                        return needNumbers(l, {0, 1, 3, 4, 6});
+                        const std::string points = needNumbers(l, kValue, {0, 1, 3, 4});
+                        return points.empty() ? needNumbers(l, kSeconds, {6}) : points;
                       },
                       [this](Context& c) {
                         const glm::vec2 from(float(number(c.line, 0)), float(number(c.line, 1)));
@@ -289,13 +315,17 @@ void ScriptRunner::addBuiltins() {
                        [](const ScriptLine& l) {
                          if (l.args.size() != 1) return std::string("usage: clock +26h | clock 2026-01-01T10:00:00");
                          if (!parseClockMove(l.args[0]) && !parseIsoTime(l.args[0]))
-                           return "not a clock move (+26h, -3d, 90m, 45s) or a date: \"" + l.args[0] + "\"";
+                           return "not a clock move (+26h, -3d, 90m, 45s) of at most 100 years or a date from " +
+                                  std::to_string(kFirstClockYear) + " to " + std::to_string(kLastClockYear) +
+                                  ": \"" + l.args[0] + "\"";
                          return std::string();
                        },
                        [this](Context& c) {
-                         if (auto move = parseClockMove(c.line.args[0]))
-                           engine_.device().moveClock(*move);
-                         else
+                         if (auto move = parseClockMove(c.line.args[0])) {
+                           if (!engine_.device().moveClock(*move))
+                             c.error = "the clock would leave the years " + std::to_string(kFirstClockYear) + " to " +
+                                       std::to_string(kLastClockYear);
+                         } else
                            engine_.device().pinClock(*parseIsoTime(c.line.args[0]), engine_.time().realSinceStart());
                          return Step::Next;
                        }});

@@ -9,6 +9,9 @@
 #include <limits>
 #include <thread>
 
+#include <unistd.h>
+
+#include "engine/core/FileReading.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -85,7 +88,7 @@ constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
 }  // namespace
 
-SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {}
+SettingsFile::SettingsFile(std::string path, Access access) : path_(std::move(path)), access_(access) {}
 
 SettingsFile::~SettingsFile() { close(); }
 
@@ -95,7 +98,7 @@ bool SettingsFile::exists() const {
 }
 
 void SettingsFile::close() {
-  for (sqlite3_stmt** stmt : {&upsert_, &remove_, &removeAll_}) {
+  for (sqlite3_stmt** stmt : {&upsert_, &remove_, &removeAll_, &add_}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
   }
@@ -115,6 +118,9 @@ Result<bool> SettingsFile::fail(const std::string& what) {
 
 Result<bool> SettingsFile::open(bool create) {
   if (db_) return true;
+  // SQLite would open a FIFO and then wait on it for ever.
+  if (const std::string what = notARegularFile(path_); !what.empty())
+    return Result<bool>::failure("it is " + what + ", not a file");
   if (create) {
     const fs::path folder = fs::path(path_).parent_path();
     std::error_code ec;
@@ -128,9 +134,29 @@ Result<bool> SettingsFile::open(bool create) {
     close();
     return Result<bool>::failure("cannot open the file: " + why);
   }
+  // SQLite falls back to reading a file it may not write without saying so; reading it
+  // that way would leave its side files behind with the file's read-only mode, and every
+  // later write would fail on them.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    close();
+    return Result<bool>::failure("this user may not write the file");
+  }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   return true;
+}
+
+void SettingsFile::removeStaleSideFiles() {
+  // Side files an earlier reader left read-only, with no changes in them (the log is empty):
+  // they hold nothing, and while they stay no write gets through.
+  const std::string wal = path_ + "-wal", shm = path_ + "-shm";
+  std::error_code ec;
+  if (::access(path_.c_str(), W_OK) != 0 || !fs::exists(wal, ec) || fs::file_size(wal, ec) != 0 || ec) return;
+  if (::access(wal.c_str(), W_OK) == 0 && (!fs::exists(shm, ec) || ::access(shm.c_str(), W_OK) == 0)) return;
+  fs::remove(wal, ec);
+  fs::remove(shm, ec);
+  Log::report(LogLevel::Warning, "settings store: removed the empty side files of " + path_ +
+                                     " that could not be written (left by an earlier read)");
 }
 
 Result<SettingsFile::Inspection> SettingsFile::inspect() {
@@ -159,6 +185,11 @@ Result<SettingsFile::Inspection> SettingsFile::inspect() {
   if (objects.step() != SQLITE_ROW) return errorOf(objects);
   if (sqlite3_column_int(objects.get(), 0) == 0) return finish(Inspection{Health::Empty, {}});
   if (id != kApplicationId) return finish(Inspection{Health::Foreign, "it belongs to another program"});
+
+  Query version(db_, "PRAGMA user_version");
+  if (version.step() != SQLITE_ROW) return errorOf(version);
+  if (const int v = sqlite3_column_int(version.get(), 0); v > kFormatVersion)
+    return finish(Inspection{Health::Newer, "version " + std::to_string(v)});
 
   Query table(db_, "SELECT key, value FROM settings LIMIT 0");
   // Only a missing table or column is damage; a lock or an I/O fault says nothing about the file.
@@ -197,6 +228,12 @@ Result<bool> SettingsFile::prepareWrites() {
       {&upsert_, "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)"},
       {&remove_, "DELETE FROM settings WHERE key = ?1"},
       {&removeAll_, "DELETE FROM settings"},
+      // One statement, so two processes counting at once both count. A value that is not a
+      // 32-bit integer reads as missing, as it does in memory.
+      {&add_, "INSERT INTO settings(key, value) VALUES(?1, max(-2147483648, min(2147483647, ?3 + ?2))) "
+              "ON CONFLICT(key) DO UPDATE SET value = max(-2147483648, min(2147483647, ?2 + "
+              "CASE WHEN typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647 "
+              "THEN value ELSE ?3 END)) RETURNING value"},
   };
   for (const auto& [stmt, sql] : statements)
     if (sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr) != SQLITE_OK) return fail("cannot prepare a write");
@@ -260,7 +297,9 @@ Result<SettingsValues> SettingsFile::loadReadOnly(const std::string& whyNotWrita
     return R::failure(whyNotWritable);
   }
   auto inspection = inspect();
-  auto values = inspection && inspection->health == Health::Ours ? readAll() : R::failure(whyNotWritable);
+  const bool readable = inspection && (inspection->health == Health::Ours || inspection->health == Health::Newer);
+  if (readable && inspection->health == Health::Newer) noteNewerFormat(inspection->detail);
+  auto values = readable ? readAll() : R::failure(whyNotWritable);
   close();
   if (values)
     Log::report(LogLevel::Warning, "settings store: " + path_ + " can only be read (" + whyNotWritable +
@@ -268,21 +307,38 @@ Result<SettingsValues> SettingsFile::loadReadOnly(const std::string& whyNotWrita
   return values;
 }
 
+void SettingsFile::noteNewerFormat(const std::string& version) {
+  newerFormat_ = "the file is of a newer format (" + version + ") than this game's (version " +
+                 std::to_string(kFormatVersion) + ")";
+  Log::report(LogLevel::Warning, "settings store: " + path_ + ": " + newerFormat_ +
+                                     "; it is read but not changed");
+}
+
 Result<SettingsValues> SettingsFile::load() {
   using R = Result<SettingsValues>;
   if (!exists()) return SettingsValues{};
+  if (const std::string what = notARegularFile(path_); !what.empty())
+    return R::failure("it is " + what + ", not a file; left as it is");
+  if (access_ == Access::ReadWrite) removeStaleSideFiles();
   if (auto opened = open(false); !opened) return loadReadOnly(opened.error());
   auto inspection = inspect();
   if (!inspection) return loadReadOnly(inspection.error());
   switch (inspection->health) {
     case Health::Empty: return SettingsValues{};
+    case Health::Newer: noteNewerFormat(inspection->detail); [[fallthrough]];
     case Health::Ours: {
       auto values = readAll();
-      if (!values) close();
+      if (!values || inspection->health == Health::Newer) close();
       return values;
     }
     case Health::Foreign:
     case Health::Damaged:
+      if (access_ == Access::ReadOnly) {
+        close();
+        return R::failure(std::string(inspection->health == Health::Foreign ? "it is not a settings store ("
+                                                                            : "it is damaged (") +
+                          inspection->detail + "); left as it is");
+      }
       if (auto aside = setAside(*inspection); !aside) return R::failure(aside.error());
       return SettingsValues{};
   }
@@ -290,7 +346,10 @@ Result<SettingsValues> SettingsFile::load() {
 }
 
 Result<bool> SettingsFile::connectForWrites() {
+  if (access_ == Access::ReadOnly) return Result<bool>::failure("the store was opened for reading only");
+  if (!newerFormat_.empty()) return Result<bool>::failure(newerFormat_);
   if (db_ && upsert_) return true;
+  removeStaleSideFiles();
   // A second pass only after a damaged file found here was moved aside.
   for (int pass = 0; pass < 2; ++pass) {
     if (auto opened = open(true); !opened) return opened;
@@ -308,6 +367,10 @@ Result<bool> SettingsFile::connectForWrites() {
         if (inspection->health == Health::Empty)
           if (auto created = createSchema(); !created) return created;
         return prepareWrites();
+      case Health::Newer:
+        close();
+        noteNewerFormat(inspection->detail);
+        return Result<bool>::failure(newerFormat_);
       case Health::Foreign:
       case Health::Damaged:
         if (auto aside = setAside(*inspection); !aside) return aside;
@@ -342,6 +405,29 @@ Result<bool> SettingsFile::apply(const std::vector<Change>& changes, bool remove
   auto failed = fail("cannot write");
   if (db_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   return failed;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Result<std::int32_t> SettingsFile::add(const std::string& key, std::int32_t by, std::int32_t fallback) {
+  using R = Result<std::int32_t>;
+  if (auto connected = connectForWrites(); !connected) return R::failure(connected.error());
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return R::failure(fail("cannot write").error());
+  sqlite3_bind_text(add_, 1, key.data(), int(key.size()), SQLITE_STATIC);
+  sqlite3_bind_int(add_, 2, by);
+  sqlite3_bind_int(add_, 3, fallback);
+  const bool row = sqlite3_step(add_) == SQLITE_ROW;
+  const std::int32_t value = row ? std::int32_t(sqlite3_column_int64(add_, 0)) : 0;
+  const bool done = row && sqlite3_step(add_) == SQLITE_DONE;
+  sqlite3_reset(add_);
+  sqlite3_clear_bindings(add_);
+  if (done && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return value;
+  auto failed = fail("cannot write");
+  if (db_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return R::failure(failed.error());
 }
 
 }  // namespace engine

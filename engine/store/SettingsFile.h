@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,11 @@ class SettingsFile {
     std::optional<SettingsValue> value;
   };
 
-  explicit SettingsFile(std::string path);
+  // Whether finding a damaged or foreign file may move it aside: only for a store that
+  // writes (the game, `prefs set`); a command that only reads leaves every file as it is.
+  enum class Access { ReadWrite, ReadOnly };
+
+  explicit SettingsFile(std::string path, Access access = Access::ReadWrite);
   ~SettingsFile();
   SettingsFile(const SettingsFile&) = delete;
   SettingsFile& operator=(const SettingsFile&) = delete;
@@ -34,20 +39,27 @@ class SettingsFile {
   bool exists() const;
 
   // Reads every value of an existing file. A damaged file, or one that is not ours, is
-  // moved aside (reported) and an empty set of values comes back. A file that can only
-  // be read is read as it stands on disk (reported); one that cannot be read for another
-  // reason (permissions, I/O) is a failure and is left where it is.
+  // moved aside (reported) and an empty set of values comes back (with ReadOnly access it
+  // is left where it is and is a failure). A file that can only be read, or one of a newer
+  // format than this game's, is read without changing anything on disk, not even side
+  // files (reported), and later writes fail. One that cannot be read for another reason
+  // (permissions, I/O, not a regular file) is a failure and is left where it is.
   Result<SettingsValues> load();
 
   // Writes the changes in one transaction (after removing every key when `removeAll`),
   // creating the folder and the file when they are missing.
   Result<bool> apply(const std::vector<Change>& changes, bool removeAll);
 
+  // Adds `by` to the integer under `key` in the file, in one statement, so that processes
+  // counting on the same file lose no count; a missing key, or one holding a text, counts
+  // from `fallback`. The sum saturates at the 32-bit limits. Gives the new value.
+  Result<std::int32_t> add(const std::string& key, std::int32_t by, std::int32_t fallback);
+
   // Closes the connection (it is opened again when needed).
   void close();
 
  private:
-  enum class Health { Ours, Empty, Foreign, Damaged };
+  enum class Health { Ours, Empty, Foreign, Damaged, Newer };
   struct Inspection {
     Health health;
     std::string detail;  // what is wrong with a damaged or foreign file
@@ -61,13 +73,18 @@ class SettingsFile {
   Result<bool> prepareWrites();
   Result<bool> setAside(const Inspection& why);
   Result<bool> fail(const std::string& what);
+  void noteNewerFormat(const std::string& version);
+  void removeStaleSideFiles();
   std::string lastError() const;
 
   std::string path_;
+  Access access_;
+  std::string newerFormat_;  // why the file may not be written: a newer format (empty: none seen)
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
   sqlite3_stmt* removeAll_ = nullptr;
+  sqlite3_stmt* add_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/store/SettingsStore.h"
 
+#include <limits>
+
 #include "engine/core/EventLog.h"
 #include "engine/core/EventNames.h"
 #include "engine/core/Log.h"
@@ -7,14 +9,18 @@
 
 namespace engine {
 
-SettingsStore::SettingsStore(const std::string& directory)
-    : file_(std::make_unique<SettingsFile>((directory.empty() ? std::string(".") : directory) + "/" +
-                                           std::string(kFileName))) {
+SettingsStore::SettingsStore(const std::string& directory, Options options)
+    : file_(std::make_unique<SettingsFile>(
+          (directory.empty() ? std::string(".") : directory) + "/" + std::string(kFileName),
+          options.readOnly ? SettingsFile::Access::ReadOnly : SettingsFile::Access::ReadWrite)),
+      options_(options) {
   auto loaded = file_->load();
   if (loaded) {
     values_ = std::move(loaded.value());
   } else {
-    Log::report(LogLevel::Error, "settings store: cannot read " + file_->path() + " (" + loaded.error() +
+    loadError_ = loaded.error();
+    if (options.reportFailures)
+      Log::report(LogLevel::Error, "settings store: cannot read " + file_->path() + " (" + loaded.error() +
                                      "); starting without stored values");
   }
 }
@@ -22,9 +28,8 @@ SettingsStore::SettingsStore(const std::string& directory)
 SettingsStore::SettingsStore() = default;
 
 SettingsStore::~SettingsStore() {
-  if (!allSaved() && !save())
-    Log::report(LogLevel::Error, "settings store: " + std::to_string(unsaved_.size()) +
-                                     " changed settings could not be saved to " + file_->path());
+  // One last try; a failure is reported by save() unless this outage already was.
+  if (!allSaved()) save();
   if (current_ == this) current_ = nullptr;
 }
 
@@ -84,6 +89,21 @@ bool SettingsStore::deleteAll() {
   return save();
 }
 
+int SettingsStore::raiseInt(std::string_view key, int fallback) {
+  // Changes waiting in memory go first, so the file's count is the one to raise.
+  if (file_ && (allSaved() || save())) {
+    if (auto raised = file_->add(std::string(key), 1, fallback)) {
+      values_.insert_or_assign(std::string(key), raised.value());
+      emitEvent(ev::StoreWrite, {{"key", key}, {"value", int(raised.value())}});
+      return raised.value();
+    }
+  }
+  const int now = getInt(key, fallback);
+  const int raised = now < std::numeric_limits<std::int32_t>::max() ? now + 1 : now;
+  setInt(key, raised);
+  return raised;
+}
+
 bool SettingsStore::save() {
   if (!file_) {
     unsaved_.clear();
@@ -97,7 +117,8 @@ bool SettingsStore::save() {
     changes.push_back({key, v ? std::optional<SettingsValue>(*v) : std::nullopt});
   }
   if (auto saved = file_->apply(changes, removeAllUnsaved_); !saved) {
-    if (!failing_)
+    lastSaveError_ = saved.error();
+    if (!failing_ && options_.reportFailures)
       Log::report(LogLevel::Error, "settings store: cannot save to " + file_->path() + " (" + saved.error() +
                                        "); the game goes on with the values in memory");
     failing_ = true;
@@ -105,6 +126,7 @@ bool SettingsStore::save() {
   }
   unsaved_.clear();
   removeAllUnsaved_ = false;
+  lastSaveError_.clear();
   if (failing_) {
     Log::report(LogLevel::Info, "settings store: saving to " + file_->path() +
                                     " works again; every value kept in memory is saved");

@@ -29,8 +29,18 @@ class SettingsStore {
  public:
   static constexpr std::string_view kFileName = "settings.db";
 
+  struct Options {
+    // ReadOnly: for commands that only look (`prefs get`, `prefs list`): a damaged or
+    // foreign file is left where it is, and writes are refused.
+    bool readOnly = false;
+    // Whether a failed read at opening and a failed save are reported to the log; a command
+    // that tells its user itself turns this off and asks `loadError` and `lastSaveError`.
+    bool reportFailures = true;
+  };
+
   // Opens the store in `directory`, reading what an earlier run left there.
-  explicit SettingsStore(const std::string& directory);
+  explicit SettingsStore(const std::string& directory) : SettingsStore(directory, Options{}) {}
+  SettingsStore(const std::string& directory, Options options);
   // A store kept in memory only, gone with the process: what the engine installs until
   // the app installs the file's, so tests and tools that need no file still read and write.
   SettingsStore();
@@ -51,12 +61,23 @@ class SettingsStore {
   bool setString(std::string_view key, std::string_view value);
   bool deleteKey(std::string_view key);
   bool deleteAll();
+  // Raises the integer under `key` by one in the file itself, so that games started at
+  // once on one data directory each count (a value read at start and written back would
+  // lose all but one); a missing key, or one holding a text, counts from `fallback`. When
+  // the file cannot be written the count is raised in memory like any write. Gives the
+  // new value; logged as `store.write`. Saturates at the 32-bit limit.
+  int raiseInt(std::string_view key, int fallback = 0);
 
   // Whether the file holds everything that is in memory (always, for a store in memory).
   bool allSaved() const { return unsaved_.empty() && !removeAllUnsaved_; }
   bool inMemory() const { return !file_; }
   // Empty for a store in memory.
   const std::string& filePath() const;
+  // Why the stored values could not be read at opening (empty when they were, or when there
+  // was no file yet); the store then starts without them.
+  const std::string& loadError() const { return loadError_; }
+  // Why the last save failed (empty once one gets through).
+  const std::string& lastSaveError() const { return lastSaveError_; }
 
   static SettingsStore* current() { return current_; }
   static void install(SettingsStore* store) { current_ = store; }
@@ -71,6 +92,9 @@ class SettingsStore {
   std::set<std::string, std::less<>> unsaved_;
   bool removeAllUnsaved_ = false;
   bool failing_ = false;  // the last attempt to save failed (reported once per outage)
+  Options options_;
+  std::string loadError_;
+  std::string lastSaveError_;
   static inline SettingsStore* current_ = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/common/ContentFields.h"
+#include "game/common/ContentFile.h"
 
 namespace game {
 namespace {
@@ -38,18 +38,7 @@ void readTable(ContentFields& fields, std::string_view name, std::string_view la
   }
 }
 
-}  // namespace
-
-Ad_Configs AdConfigsFile::load(const std::string& path) {
-  const auto text = readContentText(path);
-  return text ? parse(*text, path) : Ad_Configs{};
-}
-
-Ad_Configs AdConfigsFile::parse(std::string_view text, const std::string& file) {
-  Ad_Configs asset;
-  json root;
-  if (!parseContentObject(text, file, root)) return asset;
-  ContentFields f(root, file);
+void readAsset(ContentFields& f, Ad_Configs& asset) {
   f.read("CurrentVersion", asset.CurrentVersion);
   f.read("AdDelay", asset.AdDelay);
   f.read("LastAdShownTime", asset.LastAdShownTime);
@@ -81,8 +70,16 @@ Ad_Configs AdConfigsFile::parse(std::string_view text, const std::string& file) 
   }
   f.read("IsRwdAdBreakEnabled", asset.IsRwdAdBreakEnabled);
   f.read("AdStartFromlvl", asset.AdStartFromlvl);
-  f.reportUnknownFields();
-  return asset;
+}
+
+}  // namespace
+
+Ad_Configs AdConfigsFile::load(const std::string& path) {
+  return readContentRecord<Ad_Configs>(loadContentObject(path), path, ContentFields::Missing::Error, readAsset);
+}
+
+Ad_Configs AdConfigsFile::parse(std::string_view text, const std::string& file) {
+  return readContentRecord<Ad_Configs>(parseContentObject(text, file), file, ContentFields::Missing::Error, readAsset);
 }
 
 }  // namespace game

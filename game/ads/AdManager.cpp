@@ -34,9 +34,6 @@ constexpr std::string_view kShowFailed = "Show Ad exception=";
 // The interstitial clock: scaled game time since the app started.
 float gameClock() { return float(engine::time().sinceStart()); }
 
-// A stored count plus one; a count at the top of the int range (an edited store) stays there.
-int countedOnceMore(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
-
 }  // namespace
 
 // ---- reports
@@ -115,8 +112,7 @@ void AdManager::openMenuAdIfReady() {
 }
 
 void AdManager::countNavigation(const IntKey& key) {
-  PageNavigateCount = countedOnceMore(readStored(key));
-  writeStored(key, PageNavigateCount);
+  PageNavigateCount = raiseStored(key);
 }
 
 // ---- interstitials and banner
@@ -473,8 +469,8 @@ void AdManager::onFirstRun() {
   FinalLoadingPercentage = 0.f;
   setLoadingShown(true);
   LoadFirstScene();
-  SessionCount = readStored(keys::SessionCount);
-  writeStored(keys::SessionCount, countedOnceMore(SessionCount));
+  // Raised in the file: ten games started at once on one data directory count ten launches.
+  SessionCount = raiseStored(keys::SessionCount) - 1;
   object().setName("AdManager");
 }
 

@@ -2,20 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/common/ContentFields.h"
+#include "game/common/ContentFile.h"
 
 namespace game {
 
-AdManagerSettings AdManagerSettings::load(const std::string& path) {
-  const auto text = readContentText(path);
-  return text ? parse(*text, path) : AdManagerSettings{};
-}
+namespace {
 
-AdManagerSettings AdManagerSettings::parse(std::string_view text, const std::string& file) {
-  AdManagerSettings s;
-  nlohmann::json root;
-  if (!parseContentObject(text, file, root)) return s;
-  ContentFields f(root, file, {}, ContentFields::Missing::Allowed);
+void readSettings(ContentFields& f, AdManagerSettings& s) {
+  const std::string& file = f.file();
   f.readEnum("m_publisher", s.m_publisher);
   f.read("AllCommonUrl", s.AllCommonUrl);
   f.readEnum("Game_Category", s.Game_Category);
@@ -37,8 +31,18 @@ AdManagerSettings AdManagerSettings::parse(std::string_view text, const std::str
     }
     byName.reportUnknownFields();
   }
-  f.reportUnknownFields();
-  return s;
+}
+
+}  // namespace
+
+AdManagerSettings AdManagerSettings::load(const std::string& path) {
+  return readContentRecord<AdManagerSettings>(loadContentObject(path), path, ContentFields::Missing::Allowed,
+                                              readSettings);
+}
+
+AdManagerSettings AdManagerSettings::parse(std::string_view text, const std::string& file) {
+  return readContentRecord<AdManagerSettings>(parseContentObject(text, file), file, ContentFields::Missing::Allowed,
+                                              readSettings);
 }
 
 }  // namespace game

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -25,31 +23,6 @@ std::optional<int> asInt(const json& v) {
   return int(n);
 }
 }  // namespace
-
-std::optional<std::string> readContentText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    engine::Log::report(engine::LogLevel::Error, path + ": cannot be read");
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-bool parseContentObject(std::string_view text, const std::string& file, json& out) {
-  try {
-    out = json::parse(text);
-  } catch (const json::parse_error& e) {
-    engine::Log::report(engine::LogLevel::Error, file + ": not JSON (" + e.what() + ")");
-    return false;
-  }
-  if (!out.is_object()) {
-    engine::Log::report(engine::LogLevel::Error, file + ": not a JSON object");
-    return false;
-  }
-  return true;
-}
 
 ContentFields::ContentFields(const json& object, std::string file, std::string path, Missing missing)
     : object_(object), file_(std::move(file)), path_(std::move(path)), missing_(missing) {}

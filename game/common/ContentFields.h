@@ -11,12 +11,6 @@
 
 namespace game {
 
-// The text of a content file, or nothing (reported, naming the file) when it cannot be read.
-std::optional<std::string> readContentText(const std::string& path);
-// Parses a content file's text into `out`; false (reported, naming the file and where the
-// text goes wrong) when it is not JSON or not a JSON object.
-bool parseContentObject(std::string_view text, const std::string& file, nlohmann::json& out);
-
 // Reads the fields of one JSON object of a content file. Each problem is reported with
 // Log::report, naming the file and the field ("Ad_Configs.json: M_Ad_ButtonAction[4].IsActive:
 // not true or false"), and leaves the caller's value as it was, so bad content costs only

@@ -22,6 +22,8 @@ void writeStored(const NumberedIntKey& key, int number, int value) {
   engine::settings().setInt(key.nameFor(number), value);
 }
 
+int raiseStored(const IntKey& key) { return engine::settings().raiseInt(key.name, key.whenMissing); }
+
 bool isStored(std::string_view name) { return engine::settings().hasKey(name); }
 
 }  // namespace game

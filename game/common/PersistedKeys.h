@@ -104,6 +104,9 @@ int readStored(const NumberedIntKey& key, int number);
 void writeStored(const IntKey& key, int value);
 void writeStored(const StringKey& key, std::string_view value);
 void writeStored(const NumberedIntKey& key, int number, int value);
+// Raises a count by one in the store's file itself (games running at once each count) and
+// gives the new value.
+int raiseStored(const IntKey& key);
 bool isStored(std::string_view name);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/common/ContentFields.h"
+#include "game/common/ContentFile.h"
 #include "game/common/ContentFolder.h"
 #include "game/level/CourseFields.h"
 #include "game/level/CourseTags.h"
@@ -216,15 +217,15 @@ std::string CourseFile::pathOf(int level) {
   return contentPath(std::string(kFolder) + "/" + std::to_string(level) + ".json");
 }
 
-Course CourseFile::load(const std::string& path) {
-  const auto text = readContentText(path);
-  if (!text) return Course::failure(path + ": cannot be read");
-  return parse(*text, path);
-}
+Course CourseFile::load(const std::string& path) { return read(loadContentObject(path), path); }
 
 Course CourseFile::parse(std::string_view text, const std::string& file) {
-  json root;
-  if (!parseContentObject(text, file, root)) return Course::failure(file + ": not a course (not a JSON object)");
+  return read(parseContentObject(text, file), file);
+}
+
+Course CourseFile::read(const engine::Result<nlohmann::json>& content, const std::string& file) {
+  if (!content) return Course::failure(content.error());
+  const json& root = content.value();
   ContentFields f(root, file, {}, ContentFields::Missing::Allowed);
   CourseFile c;
   c.file = file;

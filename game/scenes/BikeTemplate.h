@@ -15,15 +15,16 @@ class BikeControllerBase;
 struct BikeTuning;
 
 // The motorbike templates. Each content/vehicles/<name>.json whose name contains "Bike"
-// becomes the template "Vehicles/<name>": a bike built from primitive shapes (body, two
-// wheels on their axles, handlebar, rider figure, brake light, boost exhausts, engine and
-// effect sound sources) with a BikeControl tuned by that file. The file is read each time
-// the template is made, so a run that spawns no bike reads and synthesises nothing.
+// becomes the template "Vehicles/<name>": a bike of its look's style built from primitive
+// shapes (BikeBodies.h: body, two wheels on their axles, handlebar, rider figure, brake
+// light, boost exhausts, engine and effect sound sources) with a BikeControl tuned by
+// that file and the vehicle record. The file is read each time the template is made, so
+// a run that spawns no bike reads and synthesises nothing.
 //
 // The bike's root is its rigid body. At rest on flat ground its origin is 0.4 m up: the
-// wheels (radius 0.3) sit 0.72 m ahead of and behind it, and the visible body ("MainBody")
-// turns about the rear tyre's contact point, so it leans about the line between the tyres
-// and lifts its nose about the rear wheel.
+// wheels sit the style's wheelbase (0.72 m for the street bike) ahead of and behind it,
+// and the visible body ("MainBody") turns about the rear tyre's contact point, so it leans
+// about the line between the tyres and lifts its nose about the rear wheel.
 class BikeTemplate {
  public:
   static constexpr std::string_view kVehiclesFolder = "Vehicles/";

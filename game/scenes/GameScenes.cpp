@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/menus/Menupage.h"
 #include "game/scenes/BikeTemplate.h"
+#include "game/scenes/CarTemplate.h"
 #include "game/scenes/LaunchScene.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void defineScenes(engine::SceneManager& scenes, engine::TemplateLibrary& templat
                  {}});
   scenes.define({"FinalScene", 2, [] { engine::SceneObject::create("LevelRoot"); }, {}});
   BikeTemplate::defineAll(templates);
+  CarTemplate::defineAll(templates);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/render/Window.h"
 #include "engine/core/EventNames.h"
+#include "tests/support/AtOnce.h"
 
 namespace {
 
@@ -72,6 +73,34 @@ TEST_F(GameRun, TheFirstRunStoresTheCoreKeysInTheDataDirectoryAndTheNextFindsThe
   EXPECT_EQ(engine::SettingsStore(o.dataDir).getInt("SessionCount"), 2);
 }
 
+// Ten games started at once used to leave "SessionCount" at 1: each read 0 and wrote 1.
+TEST_F(GameRun, TenGamesStartedAtOnceOnOneDataDirectoryCountTenLaunches) {
+  app::RunOptions o = headless();
+  o.events.clear();
+  o.seconds = 0.05;
+  const std::vector<int> codes = testing_support::runAtOnce(10, [&] {
+    engine::Log::setStderr(false);
+    return app::runGame(o);
+  });
+  EXPECT_EQ(codes, std::vector<int>(10, 0));
+  EXPECT_EQ(engine::SettingsStore(o.dataDir).getInt("SessionCount"), 10);
+}
+
+// An event log that could not be written used to be an empty file and exit code 0.
+TEST_F(GameRun, AnEventLogThatCannotBeWrittenFailsTheRun) {
+  app::RunOptions o = headless();
+  o.events = "/dev/full";
+  o.seconds = 0.5;
+  engine::Log::setStderr(false);
+  testing::internal::CaptureStderr();
+  const int code = app::runGame(o);
+  const std::string said = testing::internal::GetCapturedStderr();
+  engine::Log::setStderr(true);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(said.find("stuntrider: --events: cannot write /dev/full: No space left on device"), std::string::npos)
+      << said;
+}
+
 TEST_F(GameRun, TheSameSeedAndScriptGiveTheSameEventLog) {
   app::RunOptions a = headless();
   a.script = write("s.txt", "wait 3\nclock +26h\nwait 1\n");
@@ -92,9 +121,12 @@ TEST_F(GameRun, MistakesInTheCommandAreNamedAndStopTheRun) {
   badScript.script = write("bad.txt", "wait 1\nfly away\n");
   EXPECT_EQ(app::runGame(badScript), 2);
 
-  app::RunOptions badClock = headless();
-  badClock.clock = "yesterday";
-  EXPECT_EQ(app::runGame(badClock), 2);
+  // Dates past what the clock holds (9999-12-31 wrapped to 1816) and dates that do not exist.
+  for (const char* clock : {"yesterday", "9999-12-31", "2026-02-31", "2026-01-01T23:59:60", "2026-01-01T10:00+99:99"}) {
+    app::RunOptions badClock = headless();
+    badClock.clock = clock;
+    EXPECT_EQ(app::runGame(badClock), 2) << clock;
+  }
 
   app::RunOptions failing = headless();
   failing.script = write("fail.txt", "wait 1\npress Menupage.ShowUpgradepage\n");
@@ -104,6 +136,31 @@ TEST_F(GameRun, MistakesInTheCommandAreNamedAndStopTheRun) {
   for (const auto& e : readEvents(failing.events))
     if (e["ev"].get<std::string>() == engine::ev::ScriptError) sawError = e["line"] == 2;
   EXPECT_TRUE(sawError);
+}
+
+TEST_F(GameRun, TheAdNetworksSettingsAndScriptLinesAreCheckedAndAnAdsCloseWithNoAdUpFailsTheRun) {
+  engine::Log::setStderr(false);
+  app::RunOptions set = headless();
+  set.ads = {"rewarded fill 0", "interstitial load 2.0"};
+  set.script = write("ok.txt", "ads rewarded order close-first\nwait 0.2\n");
+  EXPECT_EQ(app::runGame(set), 0);
+
+  app::RunOptions badSetting = headless();
+  badSetting.ads = {"video fill 0"};
+  EXPECT_EQ(app::runGame(badSetting), 2);
+
+  app::RunOptions badLine = headless();
+  badLine.script = write("bad.txt", "wait 1\nads rewarded fill 2\n");
+  EXPECT_EQ(app::runGame(badLine), 2) << "found before anything runs";
+
+  app::RunOptions nothingUp = headless();
+  nothingUp.script = write("close.txt", "wait 0.5\nads close\n");
+  EXPECT_EQ(app::runGame(nothingUp), 3);
+  engine::Log::setStderr(true);
+  std::string error;
+  for (const auto& e : readEvents(nothingUp.events))
+    if (e["ev"].get<std::string>() == engine::ev::ScriptError) error = e["text"].get<std::string>();
+  EXPECT_NE(error.find("no full-screen ad is on screen to close"), std::string::npos) << error;
 }
 
 }  // namespace
@@ -148,6 +205,62 @@ TEST(CommandLine, AnUnknownRenderModeIsAMistake) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(app::parseCommandLine(3, const_cast<char**>(bad), o), 2);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("--render"), std::string::npos);
+}
+
+TEST(CommandLine, EachAdsSettingIsOneWordsArgumentKeptInOrder) {
+  app::RunOptions o;
+  const char* argv[] = {"stuntrider", "--ads", "rewarded fill 0", "--headless", "--ads", "interstitial load 2.0"};
+  EXPECT_FALSE(app::parseCommandLine(6, const_cast<char**>(argv), o));
+  EXPECT_EQ(o.ads, (std::vector<std::string>{"rewarded fill 0", "interstitial load 2.0"}));
+  EXPECT_TRUE(o.headless);
+}
+
+// Numbers and folders of the command line that the run cannot use are refused with a short
+// message and exit code 2, before anything runs.
+TEST(CommandLine, NumbersThatAreNotFiniteOrOutOfRangeAndAnEmptyFolderAreRefused) {
+  struct Row {
+    std::vector<std::string> words;
+    const char* says;
+  } rows[] = {
+      {{"--frame-time", "nan"}, "\"nan\" is not a number from 0.001 to 0.25"},  // used to hang the run
+      {{"--frame-time", "inf"}, "\"inf\" is not a number from 0.001 to 0.25"},
+      {{"--frame-time", "0.5"}, "\"0.5\" is not a number from 0.001 to 0.25"},
+      {{"--seconds", "nan"}, "\"nan\" is not a number from 0 to 1000000"},  // used to mean no limit
+      {{"--seconds", "-1"}, "\"-1\" is not a number from 0 to 1000000"},    // used to print a 300-digit range
+      {{"--seconds", "1e309"}, "\"1e309\" is not a number from 0 to 1000000"},
+      {{"--seconds", "0x10"}, "\"0x10\" is not a number from 0 to 1000000"},
+      {{"--seed", "-1"}, "\"-1\" is not a whole number from 0 to 18446744073709551615"},  // used to wrap round
+      {{"--seed", "017"}, "\"017\" is not a whole number"},                                // used to read as octal 15
+      {{"--seed", "18446744073709551616"}, "\"18446744073709551616\" is not a whole number"},
+      {{"--data-dir", ""}, "an empty folder name is no folder"},  // used to mean the real data directory
+      {{"--data-dir", "", "prefs", "list"}, "an empty folder name is no folder"},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> words = row.words;
+    words.insert(words.begin(), "stuntrider");
+    SCOPED_TRACE(words[1] + " " + words[2]);
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    app::RunOptions o;
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    const auto stop = app::parseCommandLine(int(argv.size()), argv.data(), o);
+    const std::string said = testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
+    EXPECT_EQ(stop, 2);
+    EXPECT_NE(said.find(row.says), std::string::npos) << said;
+    EXPECT_LT(said.size(), 300u) << said;
+  }
+
+  // What stays allowed.
+  const char* good[] = {"stuntrider", "--seed", "0", "--seconds", "0", "--frame-time", "0.02", "--data-dir", "d"};
+  app::RunOptions o;
+  EXPECT_FALSE(app::parseCommandLine(9, const_cast<char**>(good), o));
+  EXPECT_EQ(o.seed, 0u);
+  EXPECT_EQ(o.frameTime, 0.02f);
+  const char* big[] = {"stuntrider", "--seed", "18446744073709551615", "--seconds", "2.5e3"};
+  EXPECT_FALSE(app::parseCommandLine(5, const_cast<char**>(big), o));
+  EXPECT_EQ(o.seed, 18446744073709551615u);
+  EXPECT_EQ(o.seconds, 2500.0);
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 #include "app/PrefsCommand.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
 
 #include <filesystem>
 #include <fstream>
@@ -128,13 +135,67 @@ TEST_F(Prefs, ListingKeepsEachSettingOnOneLineAndGetPrintsTheValueAsItIs) {
   EXPECT_EQ(run({"get", "note"}).out, "two\tparts\nand a line\n");
 }
 
-TEST_F(Prefs, AStoreThatCannotBeWrittenFailsTheCommand) {
+TEST_F(Prefs, AStoreThatCannotBeWrittenFailsTheCommandInOneLine) {
   std::ofstream(temp.directory() + "/file") << "in the way";
   dir = temp.directory() + "/file/data";
-  testing_support::LogCapture quiet;
+  testing_support::LogCapture log;
   const Outcome o = run({"set", "Totalcash", "int", "5"});
   EXPECT_EQ(o.code, 1);
   EXPECT_NE(o.err.find("could not be saved"), std::string::npos) << o.err;
+  // It used to be three lines: the store's report, the command's, and the store's again at exit.
+  EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+  EXPECT_TRUE(log.lines().empty()) << log.all();
+}
+
+// Runs `body` in a child process that is ended after 20 s (a hang fails instead of waiting);
+// gives the child's exit code, or minus its signal.
+int inBoundedChild(const std::function<int()>& body) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    alarm(20);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+// A store that cannot be read used to list as empty with exit code 0; a command that only
+// reads used to set another program's file aside; a FIFO as the file hung every command.
+TEST_F(Prefs, AStoreThatCannotBeReadFailsTheCommandAndReadingMovesNothing) {
+  std::filesystem::create_directories(dir);
+  const std::string db = dir + "/settings.db";
+  std::ofstream(db) << std::string(5000, 'x');  // not a database
+  testing_support::LogCapture log;
+  Outcome listed = run({"list"});
+  EXPECT_EQ(listed.code, 1);
+  EXPECT_EQ(listed.out, "");
+  EXPECT_NE(listed.err.find("prefs: cannot read " + db + " (it is damaged"), std::string::npos) << listed.err;
+  EXPECT_EQ(run({"get", "Totalcash"}).code, 1);
+  EXPECT_TRUE(std::filesystem::exists(db)) << "only a command that writes sets a file aside";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+
+  std::filesystem::remove(db);
+  ASSERT_EQ(mkfifo(db.c_str(), 0600), 0);
+  for (std::vector<std::string> words : std::vector<std::vector<std::string>>{{"list"}, {"get", "a"}, {"set", "a", "int", "1"}}) {
+    const int code = inBoundedChild([&] {
+      const Outcome o = run(words);
+      return o.code == 1 && o.err.find("it is a FIFO, not a file") != std::string::npos ? 0 : 10;
+    });
+    EXPECT_EQ(code, 0) << words[0];
+  }
+}
+
+// Past the file-size limit the process used to be killed by the signal.
+TEST_F(Prefs, AWritePastTheFileSizeLimitIsAFailedWriteNotAKilledProcess) {
+  const int code = inBoundedChild([&] {
+    const rlimit tiny{1024, 1024};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    testing_support::LogCapture quiet;
+    const Outcome o = run({"set", "big", "string", std::string(100000, 'b')});
+    return o.code == 1 && o.err.find("could not be saved") != std::string::npos ? 0 : 10;
+  });
+  EXPECT_EQ(code, 0);
 }
 
 }  // namespace

@@ -12,12 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <vector>
 
-#include "bench/support/AllocationCounter.h"
-#include "bench/support/Samples.h"
+#include "bench/support/StepShare.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -28,25 +25,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr float kStep = 0.02f;
 constexpr int kWarmUpSteps = 500;       // up to speed, particle objects made, buffers grown
 constexpr int kRecenterEvery = 2000;    // 40 s at speed 90 is about 1.3 km of a 2 km floor
-constexpr std::size_t kMaxSamples = 200000;
-
-// Reads the clock (and the allocation count) when the component steps run past it.
-struct Stopwatch : engine::Component {
-  Clock::time_point at;
-  std::uint64_t allocations = 0;
-  void onPhysicsStep() override {
-    allocations = bench_support::allocationCount();
-    at = Clock::now();
-  }
-};
-
-using bench_support::median;
-using bench_support::microseconds;
 
 // The rider: hold about speed 90 with the boost held, weave along a gentle curve either
 // side of the course's line, and every 8 s slide on the handbrake for a second.
@@ -75,50 +56,36 @@ void BM_BikeControlStep(benchmark::State& state) {
   floor.transform().setPosition({0.f, -0.5f, 0.f});
   floor.add<engine::BoxCollider>(glm::vec3(2000.f, 1.f, 2000.f));
   // Components step in the order they became active: the first stopwatch, the bike, the second.
-  auto& before = engine::SceneObject::create("Before").add<Stopwatch>();
+  bench_support::StepShare share;
+  share.placeBefore();
   auto made = e.templates().create("Vehicles/Bike1", {0.f, 0.45f, -900.f}, glm::quat(1.f, 0.f, 0.f, 0.f));
   if (!made) {
     state.SkipWithError("no Vehicles/Bike1 template");
     return;
   }
   auto& bike = *(*made)->get<game::BikeControl>();
-  auto& after = engine::SceneObject::create("After").add<Stopwatch>();
+  share.placeAfter();
 
   int step = 0;
   for (; step < kWarmUpSteps; ++step) {
     ride(bike, step);
     e.frame(kStep);
   }
-  std::vector<double> controller, frame;
-  controller.reserve(kMaxSamples);
-  frame.reserve(kMaxSamples);
-  std::uint64_t controllerAllocations = 0;
-  std::int64_t steps = 0, boosting = 0;
-  const auto frameAllocationsBefore = bench_support::allocationCount();
+  std::int64_t boosting = 0;
+  share.start();
   for (auto _ : state) {
     ride(bike, step++);
-    const auto t0 = Clock::now();
-    e.frame(kStep);
-    const auto t1 = Clock::now();
-    controllerAllocations += after.allocations - before.allocations;
+    share.frame(e, kStep);
     boosting += bike.boosting();
-    if (controller.size() < kMaxSamples) {
-      controller.push_back(microseconds(after.at - before.at));
-      frame.push_back(microseconds(t1 - t0));
-    }
-    if (++steps % kRecenterEvery == 0) {
+    if (share.steps() % kRecenterEvery == 0) {
       state.PauseTiming();
       const glm::vec3 p = bike.transform().position();
       bike.transform().setPosition({0.f, p.y, -900.f});  // keeps its speed
       state.ResumeTiming();
     }
   }
-  const auto frameAllocations = bench_support::allocationCount() - frameAllocationsBefore;
-  const double n = double(std::max<std::int64_t>(steps, 1));
-  state.counters["median_step_us"] = median(controller);
-  state.counters["allocs_per_step"] = double(controllerAllocations) / n;
-  state.counters["median_frame_us"] = median(frame);
-  state.counters["frame_allocs_per_step"] = double(frameAllocations) / n;
+  share.report(state);
+  const double n = double(std::max<std::int64_t>(share.steps(), 1));
   state.counters["speed"] = bike.speed;
   state.counters["gear"] = bike.currentGear;
   state.counters["upright"] = bike.transform().up().y;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/EditableMesh.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/HighlightReach.h"
@@ -39,6 +40,8 @@ constexpr float kDetailRadiusPixels[] = {22.f, 10.f};
 constexpr float kHighlightStrength = 0.35f;
 constexpr int kHighlightPower = 32;
 constexpr float kFaintestHighlight = 0.5f / 255.f;
+// Frames an uploaded own mesh is kept without being drawn.
+constexpr std::uint64_t kOwnMeshFramesKept = 120;
 
 int detailFor(Primitive p, float radiusPixels) {
   int detail = 0;
@@ -110,7 +113,7 @@ MeshPass::Variant::Variant(GlProgram p)
 
 Result<MeshPass::Variant*> MeshPass::variant(int pointLights, const Kind& kind) {
   const bool textured = kind.texture != nullptr;
-  const bool flatFaces = primitiveHasFlatFaces(kind.primitive);
+  const bool flatFaces = !kind.own && primitiveHasFlatFaces(kind.primitive);
   const int key = ((pointLights * 2 + (textured ? 1 : 0)) * 3 + int(kind.highlights)) * 2 + (flatFaces ? 1 : 0);
   if (auto it = variants_.find(key); it != variants_.end()) return it->second.get();
   const std::string h = "#version 330 core\n#define POINT_LIGHTS " + std::to_string(pointLights) +
@@ -142,7 +145,8 @@ void MeshPass::gather(const FrameView& view, const LightSet& lights, const std::
     const glm::mat4 model = t.worldMatrix();
     const glm::vec3 centre(model[3]);
     const glm::vec3 s = glm::abs(t.lossyScale());
-    const float radius = mesh(r->primitive, 0).boundingRadius() * std::max({s.x, s.y, s.z});
+    const GlMesh* own = r->mesh ? &ownMesh(*r->mesh) : nullptr;
+    const float radius = (own ? *own : mesh(r->primitive, 0)).boundingRadius() * std::max({s.x, s.y, s.z});
     if (!frustum.intersectsSphere(centre, radius)) {
       ++stats.meshesCulled;
       continue;
@@ -153,13 +157,14 @@ void MeshPass::gather(const FrameView& view, const LightSet& lights, const std::
     const Material& m = r->material();
     Item item{r, model, glm::transpose(glm::inverse(glm::mat3(model))), distance, {}};
     item.kind.primitive = r->primitive;
-    item.kind.detail = detailFor(r->primitive, radiusPixels);
+    item.kind.own = own;
+    item.kind.detail = own ? 0 : detailFor(r->primitive, radiusPixels);
     // A texture with no pixels yet is drawn as white, as untextured meshes are.
     item.kind.texture = m.texture && !m.texture->image().empty() ? m.texture.get() : nullptr;
     item.kind.highlights = !highlights ? Highlights::None : item.kind.detail > 0 ? Highlights::PerVertex
                                                                                : Highlights::PerPixel;
     const auto& faces = faceNormals_[std::size_t(r->primitive)];
-    if (item.kind.highlights == Highlights::PerPixel && !faces.empty() &&
+    if (item.kind.highlights == Highlights::PerPixel && !own && !faces.empty() &&
         std::none_of(faces.begin(), faces.end(),
                      [&](glm::vec3 n) { return reach.mayShow(glm::normalize(item.normalMatrix * n)); }))
       item.kind.highlights = Highlights::None;
@@ -169,8 +174,25 @@ void MeshPass::gather(const FrameView& view, const LightSet& lights, const std::
   std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }
 
+const GlMesh& MeshPass::ownMesh(const EditableMesh& m) {
+  OwnMesh& entry = ownMeshes_[m.id()];
+  if (!entry.gl || entry.revision != m.revision()) {
+    entry.gl = std::make_unique<GlMesh>(m.data());
+    entry.revision = m.revision();
+  }
+  entry.lastFrame = frame_;
+  return *entry.gl;
+}
+
+void MeshPass::dropUnusedOwnMeshes() {
+  for (auto it = ownMeshes_.begin(); it != ownMeshes_.end();)
+    it = frame_ - it->second.lastFrame > kOwnMeshFramesKept ? ownMeshes_.erase(it) : std::next(it);
+}
+
 void MeshPass::drawOpaque(const FrameView& view, const LightSet& lights, const std::vector<MeshRenderer*>& meshes,
                           GlTextureCache& textures, RenderStats& stats) {
+  ++frame_;
+  if (!ownMeshes_.empty()) dropUnusedOwnMeshes();
   gather(view, lights, meshes, stats);
   bound_ = nullptr;
   glEnable(GL_DEPTH_TEST);
@@ -266,7 +288,7 @@ void MeshPass::drawItems(const std::vector<Item>& items, bool groupByKind, const
   for (const Batch& b : batches_) {
     const Variant* prog = useVariant(b.kind, view, lights);
     if (!prog) return;
-    const GlMesh& shape = mesh(b.kind.primitive, b.kind.detail);
+    const GlMesh& shape = b.kind.own ? *b.kind.own : mesh(b.kind.primitive, b.kind.detail);
     shape.bind();
     // The per-instance attributes start at this batch's first instance.
     const std::size_t base = b.first * sizeof(Instance);
@@ -283,7 +305,7 @@ void MeshPass::drawItems(const std::vector<Item>& items, bool groupByKind, const
     attribute(11, 3, offsetof(Instance, emission));
     attribute(12, 4, offsetof(Instance, uvTransform));
     // A flat plane is seen from both sides; closed shapes only from outside.
-    const bool twoSided = b.kind.primitive == Primitive::Plane;
+    const bool twoSided = !b.kind.own && b.kind.primitive == Primitive::Plane;
     if (twoSided)
       glDisable(GL_CULL_FACE);
     else

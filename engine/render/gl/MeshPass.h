@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Result.h"
@@ -15,6 +17,7 @@
 #include "engine/render/gl/LightSet.h"
 
 namespace engine {
+class EditableMesh;
 class MeshRenderer;
 class Texture;
 }  // namespace engine
@@ -59,6 +62,7 @@ class MeshPass {
     int detail;
     const Texture* texture;  // nullptr: untextured
     Highlights highlights;
+    const GlMesh* own = nullptr;  // a renderer's own mesh, drawn in place of the primitive
     bool operator==(const Kind&) const = default;
   };
   struct Item {
@@ -89,6 +93,15 @@ class MeshPass {
   void drawItems(const std::vector<Item>& items, bool groupByKind, const FrameView& view, const LightSet& lights,
                  GlTextureCache& textures, RenderStats& stats);
   const GlMesh& mesh(Primitive p, int detail) const { return *meshes_[std::size_t(p)][std::size_t(detail)]; }
+  // A renderer's own mesh as uploaded, brought up to its latest revision.
+  struct OwnMesh {
+    std::unique_ptr<GlMesh> gl;
+    std::uint64_t revision = 0;
+    std::uint64_t lastFrame = 0;
+  };
+  const GlMesh& ownMesh(const EditableMesh& m);
+  // Uploads not drawn for a while go (their meshes may be gone).
+  void dropUnusedOwnMeshes();
 
   // Each shape's builds, finest first.
   std::array<std::vector<std::unique_ptr<GlMesh>>, std::size_t(Primitive::Count)> meshes_;
@@ -101,6 +114,8 @@ class MeshPass {
   std::vector<Instance> instances_;
   std::vector<Batch> batches_;
   std::vector<std::size_t> batchOf_;  // each item's batch
+  std::unordered_map<std::uint64_t, OwnMesh> ownMeshes_;  // by EditableMesh::id
+  std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine::gl

@@ -74,6 +74,24 @@ TEST_F(Render, AMeshThatIsHiddenOrSwitchedOffIsNotDrawn) {
   EXPECT_TRUE(reddish(renderFrame().at(160, 90)));
 }
 
+TEST_F(Render, AMeshOfItsOwnIsDrawnInPlaceOfThePrimitiveAndItsEditsShow) {
+  redBoxOnGreyFloor();
+  engine::SceneObject* box = engine.runtime().find("Box");
+  ASSERT_NE(box, nullptr);
+  auto& renderer = *box->get<engine::MeshRenderer>();
+  // A box of its own, squashed to a fifth of its height: the middle of the view shows floor.
+  renderer.mesh = std::make_shared<engine::EditableMesh>(engine::buildPrimitive(Primitive::Box));
+  EXPECT_TRUE(reddish(renderFrame().at(160, 90))) << "the copy looks like the primitive";
+  for (auto& v : renderer.mesh->edit().vertices) v.position.y = std::min(v.position.y, -0.3f);
+  const engine::Image squashed = renderFrame();
+  EXPECT_FALSE(reddish(squashed.at(160, 90))) << "the edit is drawn";
+  int redBelow = 0;
+  for (int y = 91; y < kHeight; ++y) redBelow += reddish(squashed.at(160, y));
+  EXPECT_GT(redBelow, 3) << "what is left of the box, at its foot";
+  renderer.mesh.reset();
+  EXPECT_TRUE(reddish(renderFrame().at(160, 90))) << "the primitive again";
+}
+
 TEST_F(Render, AScreenshotIsAValidPngOfWhatWasDrawn) {
   redBoxOnGreyFloor();
   const std::string path = tempPath("shots/box.png");  // the folder does not exist yet

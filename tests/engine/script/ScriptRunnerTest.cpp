@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/device/Device.h"
 #include "engine/input/Pressable.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.what); });
 
 TEST_F(Runner, MistakesAreFoundBeforeAnythingRuns) {
-  EXPECT_EQ(loadError("wait 1\nwait soon"), "test.txt:2: expected a number instead of \"soon\" (in \"wait soon\")");
+  EXPECT_EQ(loadError("wait 1\nwait soon"),
+            "test.txt:2: expected a number of seconds from 0 to 86400 instead of \"soon\" (in \"wait soon\")");
   EXPECT_EQ(loadError("jump 3").rfind("test.txt:1: unknown command \"jump\" (known: axis, clock, drag, hold,", 0), 0u);
   EXPECT_EQ(loadError("key Q"), "test.txt:1: unknown key \"Q\" (in \"key Q\")");
   EXPECT_EQ(loadError("hold Levels.BikeAccelForward 1 4"),
@@ -136,7 +138,78 @@ TEST_F(Runner, MistakesAreFoundBeforeAnythingRuns) {
   EXPECT_EQ(loadError("drag 1 2 3 4 in 1"),
             "test.txt:1: usage: drag X Y to X Y in SECONDS (in \"drag 1 2 3 4 in 1\")");
   EXPECT_EQ(loadError("clock tomorrow"),
-            "test.txt:1: not a clock move (+26h, -3d, 90m, 45s) or a date: \"tomorrow\" (in \"clock tomorrow\")");
+            "test.txt:1: not a clock move (+26h, -3d, 90m, 45s) of at most 100 years or a date from 1900 to 2200: "
+            "\"tomorrow\" (in \"clock tomorrow\")");
+}
+
+// Every number of a script is finite and in range, or the line is a mistake: "wait inf" and
+// its kin never ended, "nan" read as 0, and a date or move past what the clock's time type
+// holds overflowed.
+TEST_F(Runner, NumbersThatAreNotFiniteOrOutOfRangeAreMistakesOfTheirLine) {
+  const std::string seconds = "expected a number of seconds from 0 to 86400 instead of ";
+  const std::string value = "expected a number from -1000000 to 1000000 instead of ";
+  const std::string clock = "not a clock move (+26h, -3d, 90m, 45s) of at most 100 years or a date from 1900 to 2200: ";
+  struct Row {
+    const char* line;
+    std::string problem;
+  } rows[] = {
+      {"wait inf", seconds + "\"inf\""},
+      {"wait 1e309", seconds + "\"1e309\""},  // beyond a double: strtod made it infinite
+      {"wait nan", seconds + "\"nan\""},
+      {"wait -1", seconds + "\"-1\""},
+      {"wait 0x10", seconds + "\"0x10\""},
+      {"axis Horizontal nan", value + "\"nan\""},
+      {"axis Horizontal 1 for inf", seconds + "\"inf\""},
+      {"drag 1 2 to 3 4 in inf", seconds + "\"inf\""},
+      {"drag 1 2 to 1e309 4 in 1", value + "\"1e309\""},
+      {"touch nan 5", value + "\"nan\""},
+      {"hold Levels.BikeAccelForward 1 for 1e309", seconds + "\"1e309\""},
+      {"clock 9999-12-31", clock + "\"9999-12-31\""},  // a release build wrapped it to 1816
+      {"clock 1899-12-31T23:59:59Z", clock + "\"1899-12-31T23:59:59Z\""},
+      {"clock 2026-02-31", clock + "\"2026-02-31\""},  // was rolled over to March
+      {"clock 2026-01-01T23:59:60", clock + "\"2026-01-01T23:59:60\""},
+      {"clock 2026-01-01T10:00:00+99:99", clock + "\"2026-01-01T10:00:00+99:99\""},
+      {"clock +36526d", clock + "\"+36526d\""},
+      {"clock +99999999999999999d", clock + "\"+99999999999999999d\""},  // overflowed when multiplied
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(loadError(row.line), "test.txt:1: " + row.problem + " (in \"" + row.line + "\")");
+  }
+  // The edges themselves are fine.
+  EXPECT_EQ(loadError("wait 0\nwait 86400\naxis Horizontal -1\nclock +36525d\nclock 2200-12-31T23:59:59Z\n"
+                      "clock 1900-01-01T00:00:00Z\nclock 2024-02-29\ntouch +5 -7.5"),
+            "");
+}
+
+TEST_F(Runner, AClockMoveThatWouldLeaveTheClocksYearsFailsTheRun) {
+  play("clock 2199-06-01T00:00:00Z\nclock +36500d\npress Levels.ShowUpgradepage");
+  runUntilQuit(100);
+  EXPECT_TRUE(runner->failed());
+  EXPECT_EQ(runner->failure(), "test.txt:2: the clock would leave the years 1900 to 2200 (in \"clock +36500d\")");
+  EXPECT_TRUE(engine::clockYearsHold(std::chrono::floor<std::chrono::seconds>(engine.device().now())));
+}
+
+// A script with no commands used to leave the run going for ever: the run ends with it.
+TEST_F(Runner, AScriptWithNoCommandsEndsTheRun) {
+  play("# only a comment\n\n   # and another\n");
+  runUntilQuit(10);
+  EXPECT_TRUE(runner->finished());
+  EXPECT_TRUE(engine.quitRequested());
+  EXPECT_EQ(engine.exitCode(), 0);
+  play("");
+  runFrames(1);
+  EXPECT_TRUE(runner->finished());
+}
+
+// A failing line is quoted short and with its control bytes escaped, so an error message
+// cannot flood or drive the terminal.
+TEST_F(Runner, AnErrorQuotesTheLineShortAndEscaped) {
+  const std::string evil = "key \x1b[2J" + std::string(200, 'x');
+  const std::string error = loadError(evil);
+  EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
+  EXPECT_NE(error.find("\\x1b[2J"), std::string::npos) << error;
+  EXPECT_LT(error.size(), 500u) << error;
+  EXPECT_NE(error.find("xxx...\")"), std::string::npos) << error;
 }
 
 TEST_F(Runner, HoldPressesNowAndReleasesAfterItsTime) {

@@ -1,6 +1,10 @@
 #include "engine/script/Script.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -22,6 +26,28 @@ TEST(Script, AnOpenQuoteNamesFileAndLine) {
   ASSERT_FALSE(s);
   EXPECT_EQ(s.error(), "flows/menu.txt:2: a quote is not closed");
   EXPECT_FALSE(Script::load("/no/such/script.txt"));
+}
+
+// Only a regular file of a few megabytes is read as a script: a FIFO used to hang the run and
+// /dev/zero to fill the memory.
+TEST(Script, OnlyARegularFileIsLoadedAndAnythingElseIsNamedAsWhatItIs) {
+  const std::string fifo = ::testing::TempDir() + "script-fifo-" + std::to_string(getpid());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Row {
+    std::string path;
+    std::string error;
+  } rows[] = {
+      {"/dev/zero", "cannot read script /dev/zero: it is a device, not a file"},
+      {fifo, "cannot read script " + fifo + ": it is a FIFO, not a file"},
+      {"/tmp", "cannot read script /tmp: it is a directory, not a file"},
+      {"/no/such/script.txt", "cannot read script /no/such/script.txt: it cannot be read (No such file or directory)"},
+  };
+  for (const Row& row : rows) {
+    auto s = Script::load(row.path);
+    ASSERT_FALSE(s) << row.path;
+    EXPECT_EQ(s.error(), row.error);
+  }
+  std::remove(fifo.c_str());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <random>
 
 #include "engine/core/EventLog.h"
+#include "tests/support/AtOnce.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempSettingsStore.h"
 #include "engine/core/EventNames.h"
@@ -397,6 +399,138 @@ TEST_F(Store, TheCurrentStoreIsTheOneInstalledUntilItGoes) {
   EXPECT_EQ(&engine::settings(), other.get());
   other.reset();
   EXPECT_EQ(SettingsStore::current(), nullptr);
+}
+
+// As an ordinary user, a folder the user may write holding a store file it may only read.
+// Returns the child's exit code, or kCannotDropRoot.
+constexpr int kCannotDropRoot = 77;
+int asOrdinaryUser(const std::string& parent, const std::function<int()>& body) {
+  fs::permissions(parent, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  return inChild([&]() -> int {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return kCannotDropRoot;
+    return body();
+  });
+}
+
+// Reading a store the user may not write used to leave its -wal and -shm behind with the
+// file's read-only mode; once the mode was restored every write failed on them, and the
+// game played on with its progress in memory only.
+TEST_F(Store, AFileThatCanOnlyBeReadLeavesNoSideFilesAndWritesGetThroughOnceItIsWritable) {
+  const std::string folder = dir() + "/game";
+  {
+    SettingsStore store(folder);
+    store.setInt("Totalcash", 5);
+  }
+  fs::permissions(folder, fs::perms::all);
+  const std::string db = folder + "/settings.db";
+  ASSERT_EQ(chown(db.c_str(), 65534, 65534), 0);
+  fs::permissions(db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const int code = asOrdinaryUser(dir(), [&]() -> int {
+    LogCapture childLog;
+    SettingsStore store(folder);
+    if (store.getInt("Totalcash") != 5) return 10;
+    if (fs::exists(db + "-wal") || fs::exists(db + "-shm")) return 11;
+    if (store.setInt("Totalcash", 7)) return 12;
+    if (fs::exists(db + "-wal") || fs::exists(db + "-shm")) return 13;
+    // The player gives the file its mode back: the next write saves everything.
+    fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
+    if (!store.setInt("myCoins", 1) || !store.allSaved()) return 14;
+    if (childLog.count("works again") != 1) return 15;
+    return 0;
+  });
+  if (code == kCannotDropRoot) GTEST_SKIP() << "no ordinary user to run as";
+  ASSERT_EQ(code, 0);
+  SettingsStore after(folder);
+  EXPECT_EQ(after.getInt("Totalcash"), 7);
+  EXPECT_EQ(after.getInt("myCoins"), 1);
+}
+
+// A command that only reads used to set another program's file aside as a writer does.
+TEST_F(Store, AStoreOpenedToReadLeavesADamagedOrForeignFileWhereItIs) {
+  const std::string bytes = anotherProgramsDatabase(dir() + "/other.db");
+  for (const std::string& contents : {bytes, std::string(5000, 'x')}) {
+    writeFile(file(), contents);
+    SettingsStore reader(dir(), {.readOnly = true, .reportFailures = false});
+    EXPECT_TRUE(reader.values().empty());
+    EXPECT_NE(reader.loadError().find("left as it is"), std::string::npos) << reader.loadError();
+    EXPECT_FALSE(reader.setInt("Totalcash", 1)) << "a store opened to read does not write";
+    EXPECT_EQ(readFile(file()), contents);
+    EXPECT_TRUE(filesStartingWith(dir(), "settings.db.").empty());
+    EXPECT_EQ(log.count("cannot"), 0) << "its owner reports: " << log.all();
+  }
+}
+
+// Ten games started at once on one data directory used to leave the count at 1: each read
+// 0 at start and wrote back 1.
+TEST_F(Store, CountsRaisedByProcessesAtOnceAreAllKept) {
+  temp.store().setString("SessionCount", "not a number");  // a text counts from the fallback
+  const std::vector<int> codes = testing_support::runAtOnce(10, [&] {
+    SettingsStore store(dir());
+    return store.raiseInt("SessionCount", 3) > 3 ? 0 : 21;
+  });
+  EXPECT_EQ(codes, std::vector<int>(10, 0));
+  temp.relaunch();
+  EXPECT_EQ(temp->getInt("SessionCount"), 13);
+  EXPECT_EQ(temp->raiseInt("SessionCount"), 14);
+  EXPECT_EQ(temp->getInt("SessionCount"), 14) << "memory follows the file";
+  temp->setInt("top", INT_MAX);
+  EXPECT_EQ(temp->raiseInt("top"), INT_MAX) << "saturates";
+}
+
+TEST_F(Store, AStoreInMemoryRaisesCountsToo) {
+  SettingsStore memory;  // what the engine installs when no file store is given
+  EXPECT_EQ(memory.raiseInt("SessionCount"), 1);
+  EXPECT_EQ(memory.raiseInt("SessionCount"), 2);
+  EXPECT_EQ(memory.getInt("SessionCount"), 2);
+}
+
+// A store written by a newer game is read, but not changed (its format may mean more than
+// this game knows), and it says so; it used to be used without a word.
+TEST_F(Store, AFileOfANewerFormatIsReadButNotChanged) {
+  temp.store().setInt("Totalcash", 40);
+  temp.relaunch();
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version=2", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  temp.relaunch();
+  EXPECT_EQ(temp->getInt("Totalcash"), 40);
+  EXPECT_EQ(log.count("is of a newer format (version 2) than this game's (version 1); it is read but not changed"), 1)
+      << log.all();
+  EXPECT_FALSE(temp->setInt("Totalcash", 41));
+  EXPECT_EQ(temp->getInt("Totalcash"), 41) << "the game goes on with the value in memory";
+  temp.relaunch();
+  EXPECT_EQ(temp->getInt("Totalcash"), 40) << "the file was not changed";
+}
+
+// A failed save is one line, even when the store closes with the change still unsaved.
+TEST_F(Store, AFailedSaveIsReportedInOneLine) {
+  writeFile(dir() + "/a-file", "not a folder");
+  {
+    SettingsStore store(dir() + "/a-file/store");
+    store.setInt("Totalcash", 1);
+    store.setInt("Totalcash", 2);
+  }
+  EXPECT_EQ(log.lines().size(), 1u) << log.all();
+  EXPECT_EQ(log.count("cannot save"), 1) << log.all();
+}
+
+// A FIFO where the file should be used to hang the game: it is named, never opened.
+TEST_F(Store, AFifoAsTheFileIsRefusedWithoutWaiting) {
+  ASSERT_EQ(mkfifo(file().c_str(), 0600), 0);
+  const int code = inChild([&]() -> int {
+    alarm(20);  // a hang ends the child instead of the test run
+    LogCapture childLog;
+    SettingsStore store(dir());
+    if (store.loadError() != "it is a FIFO, not a file; left as it is") return 10;
+    if (store.setInt("Totalcash", 1)) return 11;
+    if (childLog.count("it is a FIFO, not a file") != 2) return 12;
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(fs::is_fifo(file())) << "left where it is";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "game/ads/AdConfigsFile.h"
 #include "game/ads/AdManagerSettings.h"
-#include "game/common/ContentFields.h"
+#include "game/common/ContentFile.h"
 #include "game/common/ContentFolder.h"
 #include "tests/support/LogCapture.h"
 
@@ -97,9 +97,9 @@ TEST(AdConfigs, TheShippedAssetReadsCleanlyAndHoldsAFreshAssetsValuesWhereTheSto
 
 // The shipped asset file, to change one thing in.
 nlohmann::json shippedAsset() {
-  const auto text = game::readContentText(game::contentPath(AdConfigsFile::kContentPath));
-  EXPECT_TRUE(text.has_value());
-  return nlohmann::json::parse(text.value_or("{}"));
+  auto root = game::loadContentObject(game::contentPath(AdConfigsFile::kContentPath));
+  EXPECT_TRUE(root.ok()) << root.error();
+  return root ? root.value() : nlohmann::json::object();
 }
 
 // The shipped asset file with one field's value replaced by `value` (JSON), or removed when
@@ -220,3 +220,24 @@ TEST(AdManagerSettingsFile, LeftOutFieldsKeepTheirDefaultsAndWrongOnesAreNamed) 
 }
 
 }  // namespace
+
+// A number beyond a double's range used to end the game (the parser's out-of-range fault was
+// not caught): it is the reader's ordinary error, and the game goes on with the defaults.
+TEST(ContentReaders, ANumberOutOfRangeIsNamedByFileAndPlaceAndTheDefaultsStay) {
+  testing_support::LogCapture log;
+  const Ad_Configs asset = AdConfigsFile::parse("{\"AdDelay\": 1e400, \"IsAdsOn\": 0}", "Ad_Configs.json");
+  EXPECT_EQ(asset.AdDelay, Ad_Configs{}.AdDelay);
+  EXPECT_EQ(asset.IsAdsOn, Ad_Configs{}.IsAdsOn) << "nothing of a file that is not JSON is used";
+  EXPECT_EQ(log.count("Ad_Configs.json: not JSON: line 1, column 17: number overflow parsing '1e400'"), 1) << log.all();
+
+  const auto settings = game::AdManagerSettings::parse("{\"menuAdDelay\": -1e309}", "AdManager.json");
+  EXPECT_EQ(settings.menuAdDelay, game::AdManagerSettings{}.menuAdDelay);
+  EXPECT_EQ(log.count("AdManager.json: not JSON: line 1, column 22: number overflow parsing '-1e309'"), 1)
+      << log.all();
+
+  // A folder where the file should be is named as what it is, not as "not JSON".
+  const Ad_Configs fromFolder = AdConfigsFile::load(::testing::TempDir());
+  EXPECT_EQ(fromFolder.AdDelay, Ad_Configs{}.AdDelay);
+  EXPECT_EQ(log.count(": is a directory, not a file"), 1) << log.all();
+  EXPECT_EQ(log.lines().size(), 3u) << log.all();
+}

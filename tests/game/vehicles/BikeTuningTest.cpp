@@ -32,7 +32,7 @@ TEST(BikeTuningFile, TheShippedTestBikeReadsCleanlyOverTheDefaults) {
   EXPECT_TRUE(t.setting.hitGround[1].grounded);
   ASSERT_NE(t.setting.hitGround[1].groundSound, nullptr);
   EXPECT_EQ(t.setting.hitGround[1].groundSound->name(), engine::SoundLibrary::kGravelRoll);
-  EXPECT_EQ(t.controlMode, game::ControlMode::simple);
+  EXPECT_EQ(t.controlMode, game::ControlMode::touch) << "ready for the on-screen controls";
   EXPECT_TRUE(t.activeControl);
 }
 
@@ -101,18 +101,34 @@ TEST(BikeTuningFile, AMalformedValueIsReportedByFileAndFieldAndKeepsItsDefault) 
       {R"({"BikeSetting": {"shiftCentre": [0, -0.6]}})", "Bike9.json: BikeSetting.shiftCentre: needs 3 numbers, has 2",
        [](const BikeTuning& t) { return t.setting.shiftCentre == glm::vec3(0.f, -0.6f, 0.f); }},
       // The drive model divides by these.
-      {R"({"BikeSetting": {"slipBrake": 0}})", "Bike9.json: BikeSetting.slipBrake: must be above 0",
+      {R"({"BikeSetting": {"slipBrake": 0}})", "Bike9.json: BikeSetting.slipBrake: must be from 0.01 to 100",
        [](const BikeTuning& t) { return t.setting.slipBrake == 3.f; }},
-      {R"({"BikeSetting": {"maxSteerAngle": -5}})", "Bike9.json: BikeSetting.maxSteerAngle: must be above 0",
+      {R"({"BikeSetting": {"maxSteerAngle": -5}})", "Bike9.json: BikeSetting.maxSteerAngle: must be from 0.1 to 90",
        [](const BikeTuning& t) { return t.setting.maxSteerAngle == 30.f; }},
       {R"({"BikeSetting": {"shiftUpRPM": 600}})", "Bike9.json: BikeSetting.shiftUpRPM: must be above idleRPM",
        [](const BikeTuning& t) { return t.setting.shiftUpRPM == 4000.f && t.setting.idleRPM == 700.f; }},
-      {R"({"BikeSetting": {"brakePower": -1}})", "Bike9.json: BikeSetting.brakePower: must not be below 0",
+      {R"({"BikeSetting": {"brakePower": -1}})", "Bike9.json: BikeSetting.brakePower: must be from 0 to 1e+06",
        [](const BikeTuning& t) { return t.setting.brakePower == 8000.f; }},
-      {R"({"WheelSetting": {"Radius": 0}})", "Bike9.json: WheelSetting.Radius: must be above 0",
+      {R"({"WheelSetting": {"Radius": 0}})", "Bike9.json: WheelSetting.Radius: must be from 0.01 to 10",
        [](const BikeTuning& t) { return t.wheels.Radius == 0.3f; }},
-      {R"({"Body": {"mass": -1}})", "Bike9.json: Body.mass: must be above 0",
+      {R"({"Body": {"mass": -1}})", "Bike9.json: Body.mass: must be from 1 to 100000",
        [](const BikeTuning& t) { return t.mass == 250.f; }},
+      // Values that used to be taken and made the bike NaN: each number has a sane range.
+      {R"({"Body": {"mass": 3e38}})", "Bike9.json: Body.mass: must be from 1 to 100000",
+       [](const BikeTuning& t) { return t.mass == 250.f; }},
+      {R"({"Body": {"mass": 1e-38}})", "Bike9.json: Body.mass: must be from 1 to 100000",
+       [](const BikeTuning& t) { return t.mass == 250.f; }},
+      {R"({"BikeSetting": {"shiftCentre": [0, -1e30, 0]}})",
+       "Bike9.json: BikeSetting.shiftCentre: each number must be from -10 to 10",
+       [](const BikeTuning& t) { return t.setting.shiftCentre == glm::vec3(0.f, -0.6f, 0.f); }},
+      {R"({"BikeSetting": {"springs": 1e-40}})", "Bike9.json: BikeSetting.springs: must be from 0 to 1e+07",
+       [](const BikeTuning& t) { return t.setting.springs == 35000.f; }},  // a denormal
+      {R"({"BikeSetting": {"bikePower": 1e30}})", "Bike9.json: BikeSetting.bikePower: must be from -100000 to 100000",
+       [](const BikeTuning& t) { return t.setting.bikePower == 120.f; }},
+      {R"({"BikeSetting": {"gears": [-10, 1e20]}})", "Bike9.json: BikeSetting.gears: each number must be from -100 to 100",
+       [](const BikeTuning& t) { return t.setting.gears.size() == 6; }},
+      {R"({"WheelSetting": {"Weight": 1e-30}})", "Bike9.json: WheelSetting.Weight: must be from 0.1 to 100000",
+       [](const BikeTuning& t) { return t.wheels.Weight == 1000.f; }},
       {R"({"BikeControl": {"controlMode": "joystick"}})",
        "Bike9.json: BikeControl.controlMode: \"joystick\" is not one of simple, touch",
        [](const BikeTuning& t) { return t.controlMode == game::ControlMode::simple; }},
@@ -161,6 +177,13 @@ TEST(BikeTuningFile, TheRestOfAFileStillCountsAndAMissingFileGivesTheDefaults) {
   EXPECT_EQ(missing.count("/nonexistent/Bike0.json: cannot be read"), 1) << missing.all();
   EXPECT_EQ(none.mass, 250.f);
   EXPECT_EQ(none.setting.gears, BikeSetting{}.gears);
+
+  // A number beyond a double's range used to end the game.
+  testing_support::LogCapture overflow;
+  const BikeTuning huge = BikeTuning::parse(R"({"Body": {"mass": 1e400}})", "Bike9.json");
+  EXPECT_EQ(overflow.count("Bike9.json: not JSON: line 1, column 23: number overflow parsing '1e400'"), 1)
+      << overflow.all();
+  EXPECT_EQ(huge.mass, 250.f);
 }
 
 }  // namespace
