@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/FileReading.h"
 #include "engine/core/Log.h"
+#include "game/common/ContentFile.h"
 #include "game/common/ContentFields.h"
 #include "game/common/ContentFolder.h"
 #include "game/level/CourseFields.h"
@@ -217,14 +219,19 @@ std::string CourseFile::pathOf(int level) {
 }
 
 Course CourseFile::load(const std::string& path) {
-  const auto text = readContentText(path);
-  if (!text) return Course::failure(path + ": cannot be read");
-  return parse(*text, path);
+  const auto text = engine::readRegularFile(path, kMaxContentBytes);
+  if (!text) {
+    const std::string why = path + ": cannot be read: " + text.error();
+    engine::Log::report(engine::LogLevel::Error, why);
+    return Course::failure(why);
+  }
+  return parse(text.value(), path);
 }
 
 Course CourseFile::parse(std::string_view text, const std::string& file) {
-  json root;
-  if (!parseContentObject(text, file, root)) return Course::failure(file + ": not a course (not a JSON object)");
+  const auto parsed = parseContentObject(text, file);  // reports what is wrong
+  if (!parsed) return Course::failure(file + ": not a course (" + parsed.error() + ")");
+  const json& root = parsed.value();
   ContentFields f(root, file, {}, ContentFields::Missing::Allowed);
   CourseFile c;
   c.file = file;
