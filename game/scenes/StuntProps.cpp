@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
@@ -23,6 +24,7 @@
 #include "game/level/Wallsetup.h"
 #include "game/level/moveObject2.h"
 #include "game/level/savePointCube.h"
+#include "game/scenes/CourseMaterials.h"
 #include "game/scenes/PropTemplates.h"
 
 namespace game {
@@ -30,6 +32,7 @@ namespace game {
 namespace {
 
 using engine::SceneObject;
+using glm::vec3;
 
 void readSeconds(ContentFields& s, std::string_view name, float& out) {
   readChecked(s, name, out, [](float v) { return v >= 0.f; }, "must not be below 0");
@@ -68,16 +71,34 @@ void readPendulum(ContentFields& s, RotatePendulumObject& c) {
   s.read("speed", c.speed);
 }
 
-// The splinters of a broken crate: a burst of wood chips, hidden until the crate breaks.
+// The remains of a broken crate, hidden until it breaks: its planks, which fall where the
+// crate stood and tumble, and a burst of wood chips. The crate's scale is the planks' unit.
 SceneObject& splinters(SceneObject& crate) {
   SceneObject& effect = SceneObject::create("WoodEffect", &crate);
+  const struct {
+    vec3 at, size, turn;
+  } planks[] = {
+      {{0.f, 0.4f, 0.3f}, {0.9f, 0.1f, 0.25f}, {0.f, 0.f, 8.f}},     {{0.f, 0.4f, -0.3f}, {0.9f, 0.1f, 0.25f}, {0.f, 20.f, -6.f}},
+      {{0.35f, 0.1f, 0.f}, {0.1f, 0.8f, 0.25f}, {10.f, 0.f, 0.f}},  {{-0.35f, 0.1f, 0.f}, {0.1f, 0.8f, 0.25f}, {-12.f, 5.f, 0.f}},
+      {{0.1f, -0.2f, 0.2f}, {0.25f, 0.1f, 0.9f}, {0.f, 35.f, 4.f}}, {{-0.15f, -0.35f, -0.1f}, {0.25f, 0.1f, 0.9f}, {5.f, -25.f, 0.f}},
+  };
+  for (const auto& p : planks) {
+    SceneObject& plank = SceneObject::create("Plank", &effect);
+    plank.transform().setLocalPosition(p.at);
+    plank.transform().setLocalEulerAngles(p.turn);
+    plank.transform().setLocalScale(p.size);
+    const vec3 size = p.size * crate.transform().localScale();
+    plank.add<engine::MeshRenderer>(engine::Primitive::Box, *CourseMaterials::find("wood", size));
+    plank.add<engine::BoxCollider>();
+    plank.add<engine::RigidBody>().setMass(2.f);
+  }
   auto& chips = effect.add<engine::ParticleEmitter>();
   chips.emitting = false;
-  chips.burstOnShown = 60;
+  chips.burstOnShown = 50;
   chips.startColor = glm::vec4(0xB0, 0x7A, 0x3C, 0xFF) / 255.f;  // the palette's wood
   chips.startLifetime = 1.2f;
-  chips.startSize = 0.25f;
-  chips.startSpeed = 5.f;
+  chips.startSize = 0.22f;
+  chips.startSpeed = 6.f;
   chips.spreadAngle = 70.f;
   chips.gravity = 1.f;
   chips.growth = 0.6f;

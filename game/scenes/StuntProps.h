@@ -16,7 +16,7 @@ class CourseProps;
 //   ball       MovingSphere on its volume, its SphereObstacle the ball
 //   wall       Wallsetup on its volume, its Allbricks the bricks
 //   box        tagged "woodenbox": PlayEffects on its volume, hiding the "Crate" and showing
-//              a burst of splinters
+//              its remains (planks that fall and a burst of chips)
 //   pendulum   RotatePendulumObject on the root (r_type, axis, pendulum_dist,
 //              pendumum_time, speed), so "r_type": "Pendulum" makes it swing
 // By name, from a piece's "props" ({"RotateScript": {"VAl": [0, 90, 0]}}):

@@ -93,7 +93,7 @@ TEST_F(StuntProps, ThePropParkHoldsEveryPropWithTheSettingsItsFileGives) {
   EXPECT_EQ(only<game::MoveObject>(park).speed, 3.f);
   EXPECT_EQ(only<game::moveObject2>(park).TargetPos, vec3(0.f, 0.35f, 78.f));
   EXPECT_EQ(only<game::MovingSphere>(park).SphereObstacle->object().name(), "Ball");
-  EXPECT_EQ(only<game::RotateAngle>(park).angleZ, 90.f);
+  EXPECT_EQ(only<game::RotateAngle>(park).angleY, 60.f);
   EXPECT_EQ(only<game::CreateWall>(park).Rows, 4);
   EXPECT_EQ(only<game::CreateWall>(park).Wallobj, game::PropTemplates::kBrick);
   EXPECT_EQ(all<game::Wallsetup>(park).size(), 2u) << "the wall's and the one CreateWall fills";
@@ -150,9 +150,9 @@ TEST_F(StuntProps, TheTriggersOperationsReachTheParts) {
     EXPECT_GE(bricks.size(), 12u);
     for (auto* body : bricks) EXPECT_FALSE(body->isKinematic()) << body->object().name();
   }
-  EXPECT_LT(park.findChild("Boulder/Ball")->transform().position().y, 5.f) << "the boulder drops";
+  EXPECT_LT(park.findChild("Boulder/Ball")->transform().position().z, 117.5f) << "the boulder rolls down its ramp";
   EXPECT_GT(park.findChild("Lift")->transform().position().z, 62.f) << "the lift sets off";
-  EXPECT_NEAR(park.findChild("Ring")->transform().eulerAngles().z, 90.f, 0.01f);
+  EXPECT_NEAR(park.findChild("Ring")->transform().eulerAngles().y, 60.f, 0.01f);
   EXPECT_FALSE(park.findChild("Crate/Crate")->shownSelf());
   EXPECT_TRUE(park.findChild("Crate/WoodEffect")->shownSelf());
 }
