@@ -4,10 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/core/FileReading.h"
 #include "engine/core/Log.h"
-#include "game/common/ContentFile.h"
 #include "game/common/ContentFields.h"
+#include "game/common/ContentFile.h"
 #include "game/common/ContentFolder.h"
 #include "game/level/CourseFields.h"
 #include "game/level/CourseTags.h"
@@ -218,20 +217,15 @@ std::string CourseFile::pathOf(int level) {
   return contentPath(std::string(kFolder) + "/" + std::to_string(level) + ".json");
 }
 
-Course CourseFile::load(const std::string& path) {
-  const auto text = engine::readRegularFile(path, kMaxContentBytes);
-  if (!text) {
-    const std::string why = path + ": cannot be read: " + text.error();
-    engine::Log::report(engine::LogLevel::Error, why);
-    return Course::failure(why);
-  }
-  return parse(text.value(), path);
-}
+Course CourseFile::load(const std::string& path) { return read(loadContentObject(path), path); }
 
 Course CourseFile::parse(std::string_view text, const std::string& file) {
-  const auto parsed = parseContentObject(text, file);  // reports what is wrong
-  if (!parsed) return Course::failure(file + ": not a course (" + parsed.error() + ")");
-  const json& root = parsed.value();
+  return read(parseContentObject(text, file), file);
+}
+
+Course CourseFile::read(const engine::Result<nlohmann::json>& content, const std::string& file) {
+  if (!content) return Course::failure(content.error());
+  const json& root = content.value();
   ContentFields f(root, file, {}, ContentFields::Missing::Allowed);
   CourseFile c;
   c.file = file;
