@@ -403,7 +403,10 @@ void AdManager::countLoadingOnItsOwn() {
 }
 
 void AdManager::showLoadingPercent(float fraction) {
-  if (LoadingTxt) LoadingTxt->setText("Loading " + std::to_string(int(fraction * 100.f)) + "%");
+  const int percent = int(fraction * 100.f);
+  if (LoadingTxt) LoadingTxt->setText("Loading " + std::to_string(percent) + "%");
+  // The bar says what the label says, not more.
+  if (LoadingBar) LoadingBar->setFillAmount(float(percent) / 100.f);
 }
 
 void AdManager::setLoadingShown(bool shown) {

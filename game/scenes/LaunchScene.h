@@ -10,4 +10,10 @@ namespace game {
 // Runs inside the scene's build scope.
 void buildLaunchScene();
 
+// The launch loading screen on its own, shown at once, its bar empty and its label not
+// yet written: the game's first frame, put on screen before it reads its content or opens
+// its store. Loading the launch scene replaces it with the ad manager's, which looks the
+// same and counts.
+void showStartScreen();
+
 }  // namespace game

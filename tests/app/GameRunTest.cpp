@@ -33,6 +33,14 @@ class GameRun : public ::testing::Test {
     for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
     return out;
   }
+  // Why nothing can be drawn offscreen on this machine; empty when it can.
+  static std::string noOffscreenDrawing() {
+    engine::Window::Options probe;
+    probe.mode = engine::RenderMode::Offscreen;
+    probe.width = probe.height = 16;
+    auto w = engine::Window::open(probe);
+    return w ? std::string() : "no OpenGL context can be made: " + w.error();
+  }
   app::RunOptions headless() {
     app::RunOptions o;
     o.headless = true;
@@ -168,10 +176,7 @@ TEST_F(GameRun, TheAdNetworksSettingsAndScriptLinesAreCheckedAndAnAdsCloseWithNo
 namespace {
 
 TEST_F(GameRun, AnOffscreenRunTakesTheScriptsScreenshots) {
-  engine::Window::Options probe;
-  probe.mode = engine::RenderMode::Offscreen;
-  probe.width = probe.height = 16;
-  if (auto w = engine::Window::open(probe); !w) GTEST_SKIP() << "no OpenGL context can be made: " << w.error();
+  if (const std::string why = noOffscreenDrawing(); !why.empty()) GTEST_SKIP() << why;
   app::RunOptions o = headless();
   o.render = "offscreen";
   o.script = write("shot.txt", "wait 0.5\nscreenshot " + dir + "/shots/launch.png\nwait 0.1\n");
@@ -180,6 +185,24 @@ TEST_F(GameRun, AnOffscreenRunTakesTheScriptsScreenshots) {
   char sig[4] = {};
   png.read(sig, 4);
   EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+TEST_F(GameRun, ARunThatDrawsShowsItsLoadingScreenBeforeItLoadsTheGame) {
+  if (const std::string why = noOffscreenDrawing(); !why.empty()) GTEST_SKIP() << why;
+  app::RunOptions o = headless();
+  o.render = "offscreen";
+  o.seconds = 0.2;
+  ASSERT_EQ(app::runGame(o), 0);
+  using namespace engine;
+  std::vector<std::string> order;  // the first frame on screen, the launch scene, the store
+  for (const auto& e : readEvents(o.events)) {
+    const std::string name = e["ev"];
+    if (name == ev::FrameShown || (name == ev::SceneLoad && e["name"] == "Launch") || name == ev::StoreWrite)
+      order.push_back(name);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{std::string(ev::FrameShown), std::string(ev::SceneLoad),
+                                             std::string(ev::StoreWrite)}))
+      << "one first frame, before the content is read and the store written";
 }
 
 TEST_F(GameRun, WithoutARendererAScreenshotIsReportedAsNotTaken) {

@@ -33,6 +33,8 @@ game::AdManager& AdFixture::launch(const std::function<void(game::Ad_Configs&)>&
     loading.hide();
     manager->Loading = &loading;
     manager->LoadingTxt = &engine::SceneObject::create("LoadingTxt", &loading).add<engine::TextLabel>();
+    manager->LoadingBar = &engine::SceneObject::create("LoadingBar", &loading).add<engine::UiImage>();
+    manager->LoadingBar->setFillAmount(0.f);
   });
   if (!withLaunchSequence) manager->IsMenuLoaded = true;
   return *manager;

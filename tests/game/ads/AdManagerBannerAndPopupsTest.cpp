@@ -23,6 +23,10 @@ TEST_F(Banner, TheBannerShowsOnlyWhenThePageAllowsItNothingForcesItHiddenItIsLoa
   } rows[] = {
       {"page off, no banner", false, false, false, false, {1}, {}, {"page off"}},
       {"page off hides a loaded banner", false, false, true, false, {1}, {"HideAdmobBannerAd"}, {"page off"}},
+      {"page off hides a showing banner, loaded or not", false, false, false, true, {1}, {"HideAdmobBannerAd"},
+       {"page off"}},
+      {"forced hidden, showing but no longer loaded", true, true, false, true, {1}, {"HideAdmobBannerAd"},
+       {"force hidden"}},
       {"forced hidden", true, true, true, true, {1}, {"HideAdmobBannerAd"}, {"force hidden"}},
       {"not loaded yet", true, false, false, false, {1}, {"RequestAdmobBanner"}, {"not loaded"}},
       {"loaded", true, false, true, false, {1}, {"ShowAdmobBannerAd"}, {}},
