@@ -1,8 +1,8 @@
 #include "game/menus/WatchToUnlockPopUp.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/SceneRuntime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/ads/AdManager.h"
 #include "game/common/PersistedKeys.h"

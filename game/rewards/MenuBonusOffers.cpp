@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "engine/core/Log.h"
 #include "game/ads/MenuAdPage.h"
 #include "game/menus/EnterPlayerName.h"
 #include "game/menus/Menupage.h"
