@@ -6,6 +6,7 @@
 #include "game/scenes/CarTemplate.h"
 #include "game/scenes/LaunchScene.h"
 #include "game/scenes/MenuScene.h"
+#include "game/scenes/PropTemplates.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void defineScenes(engine::SceneManager& scenes, engine::TemplateLibrary& templat
   scenes.define({"FinalScene", 2, [] { engine::SceneObject::create("LevelRoot"); }, {}});
   BikeTemplate::defineAll(templates);
   CarTemplate::defineAll(templates);
+  PropTemplates::defineAll(templates);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/AdsCommand.h"
+#include "engine/device/Device.h"
 #include "engine/net/Downloader.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameDriver.h"
@@ -31,6 +32,8 @@ InProcessRun InProcessRun::play(const std::string& script, const InProcessSettin
   {
     engine::Engine engine;
     engine.device().setDataDirectory(dataDir);
+    // The device clock pinned as the game's --clock pins it, so the stamps it writes repeat.
+    engine.device().pinClock(*engine::parseIsoTime(RunSettings{}.clock), 0.0);
     store.emplace(dataDir);
     engine::SettingsStore::install(&*store);
     engine.device().setUrlOpener([](const std::string&) { return true; });
