@@ -31,6 +31,7 @@
 #include "game/ads/RatePage.h"
 #include "game/ads/SharePage.h"
 #include "game/common/PersistedKeys.h"
+#include "game/rewards/MenuBonusOffers.h"
 #include "game/scenes/GameScenes.h"
 #include "game/services/FacebookController.h"
 #include "packages/adnetwork/TestAdNetwork.h"
@@ -125,6 +126,7 @@ bool shoot(const std::string& folder, const Shot& shot) {
     game::writeStored(game::keys::myName, "Rider");
     game::writeStored(game::keys::ScocialBtnType, 1);  // the video channel's turn
     e.start(0);
+    game::MenuBonusOffers::OfferedThisLaunch = true;  // the menu without its bonus popups
     run(e, 0.1f);
     // What the feed would have brought: the menu-ad and exit pictures and three more games.
     game::AdManager& manager = *game::AdManager::instance;
