@@ -34,6 +34,8 @@ class Component : public Tracked {
   ~Component() override;
 
   SceneObject& object() const { return *object_; }
+  // False only before the component is added to an object.
+  bool hasObject() const { return object_ != nullptr; }
   Transform& transform() const;
   // The scene runtime its object lives in (its delayed calls and routines are there).
   SceneRuntime& runtime() const;

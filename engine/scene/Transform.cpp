@@ -10,7 +10,7 @@
 namespace engine {
 
 glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& d) { localRotation_ = quatFromEuler(d); }
+void Transform::setLocalEulerAngles(const glm::vec3& d) { setLocalRotation(quatFromEuler(d)); }
 
 glm::mat4 Transform::localMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_);
@@ -27,7 +27,7 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::setPosition(const glm::vec3& world) {
-  localPosition_ = parent_ ? glm::vec3(glm::inverse(parent_->worldMatrix()) * glm::vec4(world, 1.f)) : world;
+  setLocalPosition(parent_ ? glm::vec3(glm::inverse(parent_->worldMatrix()) * glm::vec4(world, 1.f)) : world);
 }
 
 glm::quat Transform::rotation() const {
@@ -35,7 +35,7 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::setRotation(const glm::quat& world) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+  setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
@@ -69,7 +69,7 @@ void Transform::translate(const glm::vec3& delta, Space space) {
 void Transform::rotate(const glm::vec3& eulerDegrees, Space space) {
   const glm::quat q = quatFromEuler(eulerDegrees);
   if (space == Space::Local)
-    localRotation_ = glm::normalize(localRotation_ * q);
+    setLocalRotation(localRotation_ * q);
   else
     setRotation(q * rotation());
 }
@@ -77,7 +77,7 @@ void Transform::rotate(const glm::vec3& eulerDegrees, Space space) {
 void Transform::rotateAround(const glm::vec3& axis, float degrees, Space space) {
   const glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
   if (space == Space::Local)
-    localRotation_ = glm::normalize(localRotation_ * q);
+    setLocalRotation(localRotation_ * q);
   else
     setRotation(q * rotation());
 }
@@ -109,8 +109,8 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
     setPosition(worldPos);
     setRotation(worldRot);
     const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.f);
-    localScale_ = glm::vec3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
-                            ps.z != 0 ? worldScale.z / ps.z : 0);
+    setLocalScale(glm::vec3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                            ps.z != 0 ? worldScale.z / ps.z : 0));
   }
   owner_.parentChanged();
 }

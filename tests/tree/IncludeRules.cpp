@@ -52,13 +52,14 @@ const std::vector<IncludeRule>& treeIncludeRules() {
       {{"game", "packages", "app"},
        kPlatformHeaders,
        "only the engine talks to SDL, OpenGL, Bullet, SQLite, curl and OpenAL"},
-      {{"engine/physics", "engine/render", "engine/ui", "engine/audio", "engine/input", "engine/store"},
+      {{"engine/physics", "engine/render", "engine/ui", "engine/audio", "engine/input", "engine/store", "engine/anim"},
        {"engine/runtime/", "engine/script/"},
        "the engine's services know neither the frame loop nor the script runner (a module implements "
        "engine/module/EngineModule.h and reaches the engine through its ModuleHost)"},
-      {{"engine/core", "engine/scene", "engine/module", "engine/input"},
+      {{"engine/core", "engine/scene", "engine/module", "engine/input", "engine/anim"},
        kPlatformHeaders,
-       "the engine's core, scene model, module interface and input run headless, without a platform library"},
+       "the engine's core, scene model, module interface, input and animation run headless, without a platform "
+       "library"},
   };
   return rules;
 }

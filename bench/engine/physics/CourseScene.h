@@ -9,6 +9,7 @@ namespace physics_bench {
 // A two-wheel vehicle shaped like the motorbike: a 250 kg body with its roll frozen, heavy
 // wheels (1000 kg) on strong springs (35 000), ridden back and forth along z.
 struct TwoWheeler {
+  glm::vec3 start{0.f, 0.45f, 0.f};
   engine::SceneObject* root = nullptr;
   engine::RigidBody* body = nullptr;
   engine::WheelCollider* front = nullptr;
@@ -25,8 +26,9 @@ constexpr int kRecenterEvery = 5000;
 
 // A floor and the two-wheeler standing on it.
 TwoWheeler buildVehicleAlone();
-// A course: the floor, 300 static colliders (boxes, ramps of triangles and trigger volumes),
-// a wall of 100 bricks that are kept awake, and the two-wheeler.
+// A course: the sample course file (content/courses/sample.json) with its ground and 300
+// more static colliders (boxes, ramps of triangles and trigger volumes) and its wall of 100
+// bricks, released as a wall trigger would and kept awake, and the two-wheeler at its spawn.
 TwoWheeler buildCourse();
 // The same course once its wall has come to rest and gone to sleep, as most of a run is.
 TwoWheeler buildQuietCourse();

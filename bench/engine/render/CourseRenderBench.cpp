@@ -26,7 +26,7 @@ void BM_CourseFrame(benchmark::State& state) {
     state.SkipWithError(module.error().c_str());
     return;
   }
-  bench_render::SampleCourseCounts counts;
+  game::CourseContents counts;
   e.scenes().define({"Course", 0, [&counts] { counts = bench_render::buildSampleCourse(); }, {}});
   e.start(0);
   for (int i = 0; i < kWarmUpFrames; ++i) e.frame(1.f / 60.f);

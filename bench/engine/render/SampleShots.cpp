@@ -1,7 +1,7 @@
 // Writes pictures of the sample course to a folder, drawn offscreen:
 //   render_sample_shots docs/
-// render-course.png (the chase view down the road) and render-ramp.png (a lower view of a ramp, a
-// ring and a brick wall, with the lamps and the dust).
+// render-course.png (the chase view down the road) and render-ramp.png (a lower view of the brick
+// wall, a ramp and a ring, with the lamps and the dust), both of the sample course file.
 #include <cstdio>
 #include <string>
 
@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
   e.frame(1.f / 60.f);
 
   engine::Transform& cam = e.runtime().find("Camera")->transform();
-  cam.setPosition({7.f, 2.5f, 8.f});
-  cam.lookAt({-1.f, 2.f, 34.f});
+  cam.setPosition({1.5f, 2.2f, 6.f});
+  cam.lookAt({3.5f, 1.8f, 40.f});
   (*module)->requestScreenshot(folder + "render-ramp.png");
   e.frame(1.f / 60.f);
   std::printf("wrote %srender-course.png and %srender-ramp.png\n", folder.c_str(), folder.c_str());

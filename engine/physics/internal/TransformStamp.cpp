@@ -7,9 +7,7 @@ namespace engine::physics_detail {
 bool TransformStamp::matches(const Transform& t) const {
   const Transform* x = &t;
   for (const Level& l : levels_) {
-    if (x != l.transform || x->localPosition() != l.position || x->localRotation() != l.rotation ||
-        x->localScale() != l.scale)
-      return false;
+    if (x != l.transform || x->poseVersion() != l.version) return false;
     x = x->parent();
   }
   return x == nullptr && !levels_.empty();
@@ -18,7 +16,7 @@ bool TransformStamp::matches(const Transform& t) const {
 void TransformStamp::take(const Transform& t) {
   levels_.clear();
   for (const Transform* x = &t; x; x = x->parent())
-    levels_.push_back({x, x->localPosition(), x->localRotation(), x->localScale()});
+    levels_.push_back({x, x->poseVersion()});
 }
 
 }  // namespace engine::physics_detail

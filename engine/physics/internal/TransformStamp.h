@@ -2,8 +2,7 @@
 
 // Private to the physics layer: a cheap way to tell whether an object may have moved.
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -12,9 +11,9 @@ class Transform;
 
 namespace engine::physics_detail {
 
-// The local poses of an object and all its ancestors, as they were when taken. While they
-// match, the object's world pose is what it was: comparing them is far cheaper than
-// building world matrices for hundreds of colliders that never move.
+// Which local poses an object and all its ancestors had when taken (their pose versions).
+// While they match, the object's world pose is what it was: comparing them is far cheaper
+// than building world matrices for hundreds of colliders that never move.
 class TransformStamp {
  public:
   bool matches(const Transform& t) const;
@@ -23,9 +22,7 @@ class TransformStamp {
  private:
   struct Level {
     const Transform* transform = nullptr;
-    glm::vec3 position{0.f};
-    glm::quat rotation{1.f, 0.f, 0.f, 0.f};
-    glm::vec3 scale{1.f};
+    std::uint64_t version = 0;
   };
   std::vector<Level> levels_;  // the object first, then up to its root
 };

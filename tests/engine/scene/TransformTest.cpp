@@ -39,6 +39,36 @@ TEST_F(Transforms, ParentingKeepsTheWorldPoseOrTheLocalOne) {
   expectVec(child->transform().eulerAngles(), {0, 90, 0});
 }
 
+// The physics world trusts the pose version to tell a collider that never moved from one
+// that did: every way of moving an object must change it.
+TEST_F(Transforms, EveryMoveChangesThePoseVersion) {
+  using engine::Transform;
+  const struct {
+    const char* move;
+    void (*apply)(Transform&);
+  } moves[] = {
+      {"setLocalPosition", [](Transform& t) { t.setLocalPosition({1, 2, 3}); }},
+      {"setLocalRotation", [](Transform& t) { t.setLocalRotation(glm::quat(glm::vec3(0.f, 1.f, 0.f))); }},
+      {"setLocalEulerAngles", [](Transform& t) { t.setLocalEulerAngles({0, 45, 0}); }},
+      {"setLocalScale", [](Transform& t) { t.setLocalScale({3, 3, 3}); }},
+      {"setPosition", [](Transform& t) { t.setPosition({5, 0, 0}); }},
+      {"setRotation", [](Transform& t) { t.setRotation(glm::quat(glm::vec3(1.f, 0.f, 0.f))); }},
+      {"setEulerAngles", [](Transform& t) { t.setEulerAngles({10, 0, 0}); }},
+      {"translate", [](Transform& t) { t.translate({0, 1, 0}); }},
+      {"rotate (local)", [](Transform& t) { t.rotate({0, 10, 0}); }},
+      {"rotate (world)", [](Transform& t) { t.rotate({0, 10, 0}, engine::Space::World); }},
+      {"rotateAround", [](Transform& t) { t.rotateAround({0, 0, 1}, 30.f); }},
+      {"lookAt", [](Transform& t) { t.lookAt({0, 0, -50}); }},
+      {"setParent keeping the world pose", [](Transform& t) { t.setParent(nullptr, true); }},
+  };
+  for (const auto& m : moves) {
+    child->setParent(parent, false);
+    const auto before = child->transform().poseVersion();
+    m.apply(child->transform());
+    EXPECT_NE(child->transform().poseVersion(), before) << m.move;
+  }
+}
+
 TEST_F(Transforms, WorldSettersAndConversionsAgree) {
   child->setParent(parent, false);
   child->transform().setPosition({5, 1, 5});
