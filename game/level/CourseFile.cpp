@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/common/ContentFields.h"
+#include "game/common/ContentFile.h"
 #include "game/common/ContentFolder.h"
 #include "game/level/CourseFields.h"
 #include "game/level/CourseTags.h"
@@ -216,15 +217,28 @@ std::string CourseFile::pathOf(int level) {
   return contentPath(std::string(kFolder) + "/" + std::to_string(level) + ".json");
 }
 
-Course CourseFile::load(const std::string& path) {
-  const auto text = readContentText(path);
-  if (!text) return Course::failure(path + ": cannot be read");
-  return parse(*text, path);
-}
+namespace {
+
+Course read(const engine::Result<json>& loaded, const std::string& file);
+
+}  // namespace
+
+Course CourseFile::load(const std::string& path) { return read(loadContentObject(path), path); }
 
 Course CourseFile::parse(std::string_view text, const std::string& file) {
-  json root;
-  if (!parseContentObject(text, file, root)) return Course::failure(file + ": not a course (not a JSON object)");
+  return read(parseContentObject(text, file), file);
+}
+
+namespace {
+
+// A course from its file's top-level object; the loader has reported a file it could not read.
+Course read(const engine::Result<json>& loaded, const std::string& file) {
+  if (!loaded) {
+    const std::string& why = loaded.error();  // "<file>: what is wrong"
+    const std::string prefix = file + ": ";
+    return Course::failure(prefix + "not a course: " + (why.starts_with(prefix) ? why.substr(prefix.size()) : why));
+  }
+  const json& root = loaded.value();
   ContentFields f(root, file, {}, ContentFields::Missing::Allowed);
   CourseFile c;
   c.file = file;
@@ -252,7 +266,7 @@ Course CourseFile::parse(std::string_view text, const std::string& file) {
   const json* pieces = f.array("pieces");
   if (!pieces) return Course::failure(file + ": pieces: not a list");
   for (std::size_t i = 0; i < pieces->size(); ++i) {
-    const std::size_t room = std::size_t(kMaxPieces) - c.pieces.size();
+    const std::size_t room = std::size_t(CourseFile::kMaxPieces) - c.pieces.size();
     auto piece = readPiece((*pieces)[i], file, "pieces[" + std::to_string(i) + "]", room);
     if (piece) std::move(piece->begin(), piece->end(), std::back_inserter(c.pieces));
   }
@@ -260,5 +274,7 @@ Course CourseFile::parse(std::string_view text, const std::string& file) {
   checkWhole(f, c);
   return c;
 }
+
+}  // namespace
 
 }  // namespace game
