@@ -223,7 +223,11 @@ Course read(const engine::Result<json>& loaded, const std::string& file);
 
 }  // namespace
 
-Course CourseFile::load(const std::string& path) { return read(loadContentObject(path), path); }
+Course CourseFile::load(const std::string& path) {
+  auto loaded = loadContentObject(path);
+  if (!loaded) return Course::failure(loaded.error());  // "<path>: cannot be read ..."
+  return read(loaded, path);
+}
 
 Course CourseFile::parse(std::string_view text, const std::string& file) {
   return read(parseContentObject(text, file), file);
