@@ -6,6 +6,7 @@
 #include "game/scenes/BikeTemplate.h"
 #include "game/scenes/CarTemplate.h"
 #include "game/scenes/LaunchScene.h"
+#include "game/scenes/LevelScene.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void defineScenes(engine::SceneManager& scenes, engine::TemplateLibrary& templat
                    engine::SceneObject::create("Menupage", &root).add<Menupage>();
                  },
                  {}});
-  scenes.define({"FinalScene", 2, [] { engine::SceneObject::create("LevelRoot"); }, {}});
+  scenes.define({"FinalScene", 2, buildLevelScene, {}});
   BikeTemplate::defineAll(templates);
   CarTemplate::defineAll(templates);
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/input/Operation.h"
+#include "game/common/IconImage.h"
+#include "game/level/ResultEntrance.h"
+
+namespace engine {
+class SceneObject;
+class TextLabel;
+}  // namespace engine
+
+namespace game {
+
+// The layout the two result pages share, on the page's object: the screen dimmed, the
+// title at the top, three panels side by side (the level's reward; the stars and their
+// bonus; the total and the coins now) and two buttons below them, Home and the page's own.
+struct ResultPageLayout {
+  struct Button {
+    std::string name;
+    std::string_view label;
+    Icon icon;
+    engine::Operation operation;
+  };
+
+  engine::SceneObject* title = nullptr;
+  engine::SceneObject* panels[3]{};
+  engine::TextLabel* levelReward = nullptr;
+  engine::TextLabel* starsCollected = nullptr;
+  engine::TextLabel* starBonus = nullptr;
+  engine::TextLabel* totalReward = nullptr;
+  engine::TextLabel* totalCoins = nullptr;
+  engine::SceneObject* home = nullptr;
+  engine::SceneObject* second = nullptr;
+
+  static ResultPageLayout build(engine::SceneObject& page, std::string_view title, glm::vec4 titleColour,
+                                Button home, Button second);
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+// Builds the level scene ("FinalScene") for Levelselection::Currentlevel (level 1 when it
+// names no level): the run controller with the control switcher, the level container
+// with an entry per level, the chosen one holding its course (LevelCourse) and its start
+// point, the camera, the music, the two vehicle control canvases, the HUD, its popups and
+// result pages, and the loading screens. Runs inside the scene's build scope.
+void buildLevelScene();
+
+}  // namespace game
