@@ -17,6 +17,7 @@
 #include "engine/script/ServiceCommands.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiEvents.h"
+#include "game/level/LevelStart.h"
 #include "game/scenes/GameScenes.h"
 #include "packages/tween/TweenSystem.h"
 #include "engine/core/EventNames.h"
@@ -83,6 +84,14 @@ engine::Result<engine::RenderModule*> installRenderer(engine::Engine& engine, co
 int runGame(const RunOptions& o) {
   // Past the file-size limit a write fails (and is reported) instead of ending the process.
   std::signal(SIGXFSZ, SIG_IGN);
+  std::optional<game::LevelStart> levelStart;
+  if (o.level) {
+    levelStart = game::LevelStart{*o.level, o.vehicle, o.course};
+    if (const std::string why = levelStart->whyNot(); !why.empty()) {
+      std::fprintf(stderr, "stuntrider: %s\n", engine::escapeControls(why).c_str());
+      return 2;
+    }
+  }
   // Made before the engine so that it outlives the objects' destroyed hooks.
   std::optional<engine::SettingsStore> store;
   engine::Engine engine(o.seed.value_or(0));
@@ -146,6 +155,7 @@ int runGame(const RunOptions& o) {
   }
 
   if (!engine.start(0)) return 1;
+  if (levelStart) levelStart->begin();
   engine::RunLimits limits;
   // A headless run without a script shows the launch and stops; a window runs until closed.
   limits.maxGameSeconds = o.seconds > 0 ? o.seconds : (runner || !headless ? 0 : kDemoSeconds);

@@ -21,6 +21,10 @@ struct RunOptions {
   double seconds = 0;        // stop after this much game time (0: no limit)
   float frameTime = 1.f / 60.f;  // headless frame time
   std::optional<PrefsRequest> prefs;  // `prefs ...`: work on the stored settings instead of playing
+  // --level N [--vehicle NAME] [--course NAME]: straight into level N (checked by the game).
+  std::optional<int> level;
+  std::string vehicle;  // empty: the showroom's current vehicle
+  std::string course;   // empty: the level's own course
 };
 
 // Reads the command line. On --help, or on a mistake, returns the exit code to stop

@@ -24,12 +24,15 @@ std::string LevelCourse::pathFor(int level) {
   if (!chosen.empty()) return pathOfName(chosen);
   const std::string own = CourseFile::pathOf(level);
   std::error_code ec;
-  if (std::filesystem::exists(own, ec)) return own;
-  engine::Log::report(engine::LogLevel::Info, "level " + std::to_string(level) +
-                                                  " has no course file yet: the demonstration course stands in");
-  return pathOfName(kDemonstration);
+  return std::filesystem::exists(own, ec) ? own : pathOfName(kDemonstration);
 }
 
-engine::Result<CourseFile> LevelCourse::load(int level) { return CourseFile::load(pathFor(level)); }
+engine::Result<CourseFile> LevelCourse::load(int level) {
+  const std::string path = pathFor(level);
+  if (chosen.empty() && path != CourseFile::pathOf(level))
+    engine::Log::report(engine::LogLevel::Info, "level " + std::to_string(level) +
+                                                    " has no course file yet: the demonstration course stands in");
+  return CourseFile::load(path);
+}
 
 }  // namespace game

@@ -9,8 +9,8 @@
 namespace game {
 
 // Which course file a level plays: content/courses/<level>.json; a level that has no file
-// of its own yet plays the demonstration course (content/courses/demo.json), said once in
-// the log. A run may name another course of that folder to play in its place
+// of its own yet plays the demonstration course (content/courses/demo.json), said in the
+// log when it is loaded. A run may name another course of that folder to play in its place
 // (`stuntrider --level N --course NAME`).
 struct LevelCourse {
   static constexpr std::string_view kDemonstration = "demo";
@@ -24,6 +24,7 @@ struct LevelCourse {
   static std::string pathOfName(std::string_view name);
   // The file the level plays.
   static std::string pathFor(int level);
+  // That file read (a stand-in for the level's own is logged).
   static engine::Result<CourseFile> load(int level);
 };
 
