@@ -17,7 +17,7 @@ void defineScenes(engine::SceneManager& scenes, engine::TemplateLibrary& templat
                    engine::SceneObject::create("Menupage", &root).add<Menupage>();
                  },
                  {}});
-  scenes.define({"FinalScene", 2, buildLevelScene, {}});
+  scenes.define({"FinalScene", 2, [] { buildLevelScene(); }, {}});
   BikeTemplate::defineAll(templates);
   CarTemplate::defineAll(templates);
 }

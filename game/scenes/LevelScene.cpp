@@ -124,9 +124,10 @@ void screens(SceneObject& hud, SceneObject& root, UIcontrols& level, Playercontr
 
 }  // namespace
 
-void buildLevelScene() {
+void buildLevelScene() { buildLevelScene(courseOf(LevelContainer::levelToPlay())); }
+
+void buildLevelScene(const std::optional<CourseFile>& course) {
   const int played = LevelContainer::levelToPlay();
-  const std::optional<CourseFile> course = courseOf(played);
 
   SceneObject& root = SceneObject::create("LevelRoot");
   // Shown in two stages by EnableContent: the world when it first runs, the HUD when the
