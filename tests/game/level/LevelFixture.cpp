@@ -83,6 +83,7 @@ engine::SceneObject& LevelFixture::enter(const std::string& tag, const std::stri
   if (!parent) volume.transform().setPosition({0.f, -50.f, 0.f});
   auto& collider = volume.add<engine::BoxCollider>();
   collider.setTrigger(true);
+  collider.setEnabled(false);  // out of the world: the vehicle meets it only here, once
   trigger().onTriggerEnter(collider);
   return volume;
 }
