@@ -40,8 +40,8 @@ class CheckTrigger : public engine::Component {
   glm::vec3 Saverot{0.f};           // and world Euler angles (degrees)
 
   static constexpr float kLongViewTimeScale = 0.3f;
-  static constexpr float kLongViewSeconds = 3.f;     // of game time
-  static constexpr float kLevelCheckSeconds = 3.f;   // from the finish to the level check
+  static constexpr float kLongViewSeconds = 3.f;    // of game time
+  static constexpr float kLevelCheckSeconds = 3.f;  // from the finish to the level check
 
   void SaveVehicleposition(engine::Transform& obj);
   // Time scale back to 1.

@@ -47,23 +47,33 @@ HelpPanel& HelpPanel::build(SceneObject& screen, UIcontrols& level) {
     mark.hide();
     tutorial.Arrows.push_back(&mark);
   }
-  SceneObject& panel = ui::panel(o, {.anchorMin = {0.5f, 1.f}, .anchorMax = {0.5f, 1.f}, .pivot = {0.5f, 1.f},
-                                     .position = {0.f, -140.f}, .size = {600.f, 210.f}},
+  SceneObject& panel = ui::panel(o,
+                                 {.anchorMin = {0.5f, 1.f},
+                                  .anchorMax = {0.5f, 1.f},
+                                  .pivot = {0.5f, 1.f},
+                                  .position = {0.f, -140.f},
+                                  .size = {600.f, 236.f}},
                                  "HintPanel");
   ui::text(panel, "Heading", "HOW TO PLAY",
-           {.anchorMin = {0.f, 1.f}, .anchorMax = {1.f, 1.f}, .pivot = {0.5f, 1.f}, .position = {0.f, -20.f},
+           {.anchorMin = {0.f, 1.f},
+            .anchorMax = {1.f, 1.f},
+            .pivot = {0.5f, 1.f},
+            .position = {0.f, -20.f},
             .size = {-160.f, 30.f}},
            22.f, engine::TextAlignment::MiddleCenter, look::kGold)
       .bold = true;
-  engine::TextLabel& hint = ui::text(panel, "_Tutorialtext", "",
-                                     {.anchorMin = {0.f, 0.5f}, .anchorMax = {1.f, 0.5f}, .position = {0.f, 16.f},
-                                      .size = {-60.f, 60.f}},
-                                     36.f, engine::TextAlignment::MiddleCenter, look::kWhite);
+  engine::TextLabel& hint =
+      ui::text(panel, "_Tutorialtext", "",
+               {.anchorMin = {0.f, 0.5f}, .anchorMax = {1.f, 0.5f}, .position = {0.f, 28.f}, .size = {-60.f, 56.f}},
+               36.f, engine::TextAlignment::MiddleCenter, look::kWhite);
   hint.bold = true;
   hint.wrap = false;
   tutorial._Tutorialtext = &hint;
   ui::primaryButton(panel, "OkBtn", "OK",
-                    {.anchorMin = {0.5f, 0.f}, .anchorMax = {0.5f, 0.f}, .pivot = {0.5f, 0.f}, .position = {0.f, 20.f},
+                    {.anchorMin = {0.5f, 0.f},
+                     .anchorMax = {0.5f, 0.f},
+                     .pivot = {0.5f, 0.f},
+                     .position = {0.f, 20.f},
                      .size = {200.f, 0.f}},
                     STUNT_OPERATION(&tutorial, TutorialScript, Onbuttonclick), std::string("OK"), Icon::Check);
   ui::closeButton(panel, STUNT_OPERATION(&level, UIcontrols, CloseHelp));

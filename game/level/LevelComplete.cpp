@@ -39,9 +39,10 @@ void LevelComplete::Open() {
 
 LevelComplete& LevelComplete::build(engine::SceneObject& screen, UIcontrols& level) {
   auto& page = ui::page<LevelComplete>(screen);
-  const ResultPageLayout l = ResultPageLayout::build(
-      page.object(), "LEVEL COMPLETE", look::kGold, {"HomeBtn", "HOME", Icon::Home, STUNT_OPERATION(&level, UIcontrols, ShowMenu)},
-      {"NextBtn", "NEXT", Icon::Play, STUNT_OPERATION(&level, UIcontrols, Nextbuttonclicked)});
+  const ResultPageLayout l =
+      ResultPageLayout::build(page.object(), "LEVEL COMPLETE", look::kGold, true,
+                              {"HomeBtn", "HOME", Icon::Home, STUNT_OPERATION(&level, UIcontrols, ShowMenu)},
+                              {"NextBtn", "NEXT", Icon::Play, STUNT_OPERATION(&level, UIcontrols, Nextbuttonclicked)});
   page.Title = l.title;
   page.HomeBtn = l.home;
   page.NextBtn = l.second;

@@ -30,7 +30,7 @@ class LevelComplete : public Page<LevelComplete, Starts::Hidden> {
   engine::Ref<engine::TextLabel> LevelRewardTxt;
   engine::Ref<engine::TextLabel> TotalRewardTxt;  // reward + star bonus
   engine::Ref<engine::TextLabel> StarBonusTxt;
-  engine::Ref<engine::TextLabel> TotalCoinsTxt;   // the cash after payment
+  engine::Ref<engine::TextLabel> TotalCoinsTxt;  // the cash after payment
   engine::Ref<engine::TextLabel> StarsCollectedTxt;
 
   // Pays and fills the page; called once, after its container is shown.

@@ -34,9 +34,10 @@ void LevelFail::Open() {
 
 LevelFail& LevelFail::build(engine::SceneObject& screen, UIcontrols& level) {
   auto& page = ui::page<LevelFail>(screen);
-  const ResultPageLayout l = ResultPageLayout::build(
-      page.object(), "LEVEL FAILED", look::kRed, {"HomeBtn", "HOME", Icon::Home, STUNT_OPERATION(&level, UIcontrols, ShowMenu)},
-      {"RetryBtn", "RETRY", Icon::Reset, STUNT_OPERATION(&level, UIcontrols, ShowMenu)});
+  const ResultPageLayout l =
+      ResultPageLayout::build(page.object(), "LEVEL FAILED", look::kRed, false,
+                              {"HomeBtn", "HOME", Icon::Home, STUNT_OPERATION(&level, UIcontrols, ShowMenu)},
+                              {"RetryBtn", "RETRY", Icon::Reset, STUNT_OPERATION(&level, UIcontrols, ShowMenu)});
   page.Title = l.title;
   page.HomeBtn = l.home;
   page.RetryBtn = l.second;

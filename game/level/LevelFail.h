@@ -14,7 +14,6 @@ class UIcontrols;
 // in as the complete page does. Home and Retry leave through the run controller.
 class LevelFail : public Page<LevelFail, Starts::Hidden> {
  public:
-
   engine::Ref<engine::SceneObject> Title;
   engine::Ref<engine::SceneObject> HomeBtn;
   engine::Ref<engine::SceneObject> RetryBtn;

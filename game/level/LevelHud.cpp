@@ -34,9 +34,11 @@ ui::Placement topRight(glm::vec2 at, glm::vec2 size) {
 // controller colours it).
 void healthBar(SceneObject& parent, UIcontrols& level) {
   SceneObject& bar = ui::panel(parent, topLeft({kEdge, -kEdge}, {340.f, 60.f}), "Health");
-  ui::icon(bar, Icon::Heart, {.anchorMin = {0.f, 0.5f}, .anchorMax = {0.f, 0.5f}, .position = {34.f, 0.f}, .size = {34.f, 34.f}},
+  ui::icon(bar, Icon::Heart,
+           {.anchorMin = {0.f, 0.5f}, .anchorMax = {0.f, 0.5f}, .position = {34.f, 0.f}, .size = {34.f, 34.f}},
            look::kRed);
-  const ui::Placement track{.anchorMin = {0.f, 0.5f}, .anchorMax = {1.f, 0.5f}, .position = {30.f, 0.f}, .size = {-92.f, 22.f}};
+  const ui::Placement track{
+      .anchorMin = {0.f, 0.5f}, .anchorMax = {1.f, 0.5f}, .position = {30.f, 0.f}, .size = {-92.f, 22.f}};
   ui::shape(bar, "Track", track, look::rgb(0x000000, 0.45f), 11.f);
   engine::UiImage& fill = ui::box(bar, "Fill", track).add<engine::UiImage>();
   fill.fillMethod = engine::FillMethod::Horizontal;
@@ -56,18 +58,24 @@ void carButtons(SceneObject& parent, UIcontrols& level) {
   level.CarOnlyHud.push_back(&repair.object());
   // The label hangs under the button it belongs to, a video mark and the offer.
   SceneObject& label = ui::box(repair.object(), "watchVideoToRepairTxt",
-                               {.anchorMin = {0.5f, 0.f}, .anchorMax = {0.5f, 0.f}, .pivot = {0.5f, 1.f},
-                                .position = {0.f, -8.f}, .size = {150.f, 34.f}});
+                               {.anchorMin = {0.5f, 0.f},
+                                .anchorMax = {0.5f, 0.f},
+                                .pivot = {0.5f, 1.f},
+                                .position = {0.f, -8.f},
+                                .size = {150.f, 34.f}});
   ui::shape(label, "Back", ui::kFill, look::kPanel, 17.f).raycastTarget = false;
-  ui::icon(label, Icon::Video, {.anchorMin = {0.f, 0.5f}, .anchorMax = {0.f, 0.5f}, .position = {22.f, 0.f}, .size = {24.f, 24.f}},
+  ui::icon(label, Icon::Video,
+           {.anchorMin = {0.f, 0.5f}, .anchorMax = {0.f, 0.5f}, .position = {22.f, 0.f}, .size = {24.f, 24.f}},
            look::kGold);
-  ui::text(label, "Text", "VIDEO", {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .position = {18.f, 0.f}, .size = {-40.f, 0.f}},
-           20.f, TextAlignment::MiddleCenter, look::kWhite)
+  ui::text(label, "Text", "VIDEO",
+           {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .position = {18.f, 0.f}, .size = {-40.f, 0.f}}, 20.f,
+           TextAlignment::MiddleCenter, look::kWhite)
       .bold = true;
   level.watchVideoToRepairTxt = &label;
 
-  engine::Button& reset = ui::roundButton(parent, "ResetBtn", Icon::Reset, topLeft({kEdge + kButton + 20.f, y}, {kButton, kButton}),
-                                          STUNT_OPERATION(&level, UIcontrols, ResetCar));
+  engine::Button& reset =
+      ui::roundButton(parent, "ResetBtn", Icon::Reset, topLeft({kEdge + kButton + 20.f, y}, {kButton, kButton}),
+                      STUNT_OPERATION(&level, UIcontrols, ResetCar));
   level.CarOnlyHud.push_back(&reset.object());
 }
 
@@ -88,8 +96,12 @@ std::shared_ptr<const engine::AnimationClip> popClip(const std::string& slot) {
 // animator's trigger "Star<n>".
 void stars(SceneObject& parent, UIcontrols& level, int count) {
   const float width = float(count) * kStarSlot + 24.f;
-  SceneObject& row = ui::panel(parent, {.anchorMin = {0.5f, 1.f}, .anchorMax = {0.5f, 1.f}, .pivot = {0.5f, 1.f},
-                                        .position = {0.f, -kEdge + 4.f}, .size = {width, 68.f}},
+  SceneObject& row = ui::panel(parent,
+                               {.anchorMin = {0.5f, 1.f},
+                                .anchorMax = {0.5f, 1.f},
+                                .pivot = {0.5f, 1.f},
+                                .position = {0.f, -kEdge + 4.f},
+                                .size = {width, 68.f}},
                                "Stars");
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->states.push_back({"Idle", nullptr, 1.f});
@@ -115,11 +127,12 @@ void stars(SceneObject& parent, UIcontrols& level, int count) {
 void topRightButtons(SceneObject& parent, UIcontrols& level) {
   ui::roundButton(parent, "PauseBtn", Icon::Pause, topRight({-kEdge, -kEdge + 4.f}, {kButton, kButton}),
                   STUNT_OPERATION(&level, UIcontrols, Showpausepopup));
-  ui::roundButton(parent, "LivesBtn", Icon::Heart, topRight({-kEdge - kButton - 20.f, -kEdge + 4.f}, {kButton, kButton}),
+  ui::roundButton(parent, "LivesBtn", Icon::Heart,
+                  topRight({-kEdge - kButton - 20.f, -kEdge + 4.f}, {kButton, kButton}),
                   STUNT_OPERATION(&level, UIcontrols, ShowLivesPage));
-  engine::Button& video =
-      ui::primaryButton(parent, "Watch500Btn", "+5000", topRight({-kEdge - 2.f * (kButton + 20.f), -kEdge - 6.f}, {230.f, 0.f}),
-                        STUNT_OPERATION(&level, UIcontrols, WatchVideo5000), {}, Icon::Video);
+  engine::Button& video = ui::primaryButton(parent, "Watch500Btn", "+5000",
+                                            topRight({-kEdge - 2.f * (kButton + 20.f), -kEdge - 6.f}, {230.f, 0.f}),
+                                            STUNT_OPERATION(&level, UIcontrols, WatchVideo5000), {}, Icon::Video);
   level.Watch500Btn = &video;
 }
 
@@ -133,10 +146,14 @@ LevelHud& LevelHud::build(SceneObject& screen, UIcontrols& level, PlayercontrolU
   stars(o, level, starCount);
   topRightButtons(o, level);
   // The get-out button, shown by the rider on getting in.
-  engine::Button& out = ui::secondaryButton(
-      o, "Getoutofcar", "GET OUT",
-      {.anchorMin = {1.f, 0.5f}, .anchorMax = {1.f, 0.5f}, .pivot = {1.f, 0.5f}, .position = {-kEdge, 40.f}, .size = {220.f, 0.f}},
-      STUNT_OPERATION(&controls, PlayercontrolUI, GetOutButtonfun), {}, Icon::ArrowRight);
+  engine::Button& out =
+      ui::secondaryButton(o, "Getoutofcar", "GET OUT",
+                          {.anchorMin = {1.f, 0.5f},
+                           .anchorMax = {1.f, 0.5f},
+                           .pivot = {1.f, 0.5f},
+                           .position = {-kEdge, 40.f},
+                           .size = {220.f, 0.f}},
+                          STUNT_OPERATION(&controls, PlayercontrolUI, GetOutButtonfun), {}, Icon::ArrowRight);
   out.object().hide();
   level.Getoutofcar = &out.object();
   return hud;

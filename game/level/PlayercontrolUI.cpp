@@ -1,6 +1,5 @@
 #include "game/level/PlayercontrolUI.h"
 
-#include "engine/core/Euler.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Canvas.h"
 #include "game/level/CheckTrigger.h"
@@ -56,7 +55,8 @@ void PlayercontrolUI::StartGame() {
     }
   } else {
     if (level) showCanvas(level->BikercontrolCanvas);
-    if (Bikecontrolinputcontrol* bridge = Bikecontrolinputcontrol::Obj.get()) bridge->bikeScript = record->_Bikecontrolref;
+    if (Bikecontrolinputcontrol* bridge = Bikecontrolinputcontrol::Obj.get())
+      bridge->bikeScript = record->_Bikecontrolref;
   }
   LevelCamera::followVehicle(*record);
 }

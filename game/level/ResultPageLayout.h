@@ -36,7 +36,8 @@ struct ResultPageLayout {
   engine::SceneObject* home = nullptr;
   engine::SceneObject* second = nullptr;
 
-  static ResultPageLayout build(engine::SceneObject& page, std::string_view title, glm::vec4 titleColour,
+  // A won run's title is flanked by two gold stars.
+  static ResultPageLayout build(engine::SceneObject& page, std::string_view title, glm::vec4 titleColour, bool won,
                                 Button home, Button second);
 };
 

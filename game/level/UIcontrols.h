@@ -39,13 +39,13 @@ class UIcontrols : public engine::Component {
  public:
   static inline engine::Ref<UIcontrols> Obj;
 
-  static constexpr float kEnableDelay = 1.f;        // s after the start: the level is shown
-  static constexpr float kHelpDelay = 0.2f;         // s after that: the first level's help
-  static constexpr float kResultDelay = 0.5f;       // s from the win or fail to its page
-  static constexpr float kOutOfHealthDelay = 2.f;   // s from running out of health to the offer
-  static constexpr float kContinueSeconds = 7.f;    // the continue countdown
-  static constexpr float kDamagePerImpact = 0.125f; // health a head-on hit takes
-  static constexpr float kPulseBelow = 0.7f;        // health under which the repair button pulses
+  static constexpr float kEnableDelay = 1.f;         // s after the start: the level is shown
+  static constexpr float kHelpDelay = 0.2f;          // s after that: the first level's help
+  static constexpr float kResultDelay = 0.5f;        // s from the win or fail to its page
+  static constexpr float kOutOfHealthDelay = 2.f;    // s from running out of health to the offer
+  static constexpr float kContinueSeconds = 7.f;     // the continue countdown
+  static constexpr float kDamagePerImpact = 0.125f;  // health a head-on hit takes
+  static constexpr float kPulseBelow = 0.7f;         // health under which the repair button pulses
   static constexpr int kVideoCoins = 5000;
   static constexpr const char* kVideoCoinsToast = " Congratulations 5000 coins added!";
 

@@ -48,14 +48,16 @@ std::optional<CourseFile> courseOf(int level) {
   if (auto course = LevelCourse::load(level)) return std::move(course.value());
   const std::string demo = LevelCourse::pathOfName(LevelCourse::kDemonstration);
   if (LevelCourse::pathFor(level) == demo) return std::nullopt;
-  engine::Log::report(engine::LogLevel::Warning, "level " + std::to_string(level) + ": its course cannot be played; "
-                                                 "the demonstration course stands in");
+  engine::Log::report(engine::LogLevel::Warning, "level " + std::to_string(level) +
+                                                     ": its course cannot be played; "
+                                                     "the demonstration course stands in");
   if (auto course = CourseFile::load(demo)) return std::move(course.value());
   return std::nullopt;
 }
 
 engine::SoundSource& music(SceneObject& parent, const char* name, std::string_view clip, float volume) {
-  auto& source = SceneObject::create(name, &parent).add<engine::SoundSource>(engine::SoundLibrary::standard().find(clip), true);
+  auto& source =
+      SceneObject::create(name, &parent).add<engine::SoundSource>(engine::SoundLibrary::standard().find(clip), true);
   source.setVolume(volume);
   return source;
 }

@@ -64,8 +64,8 @@ TEST_F(CarHealth, TheRepairButtonPulsesFromTheThirdHeadOnHitButNotAtExactlySeven
     std::vector<float> hits;
     bool pulse;
   } rows[] = {
-      {{1.f, 1.f}, false},       // 0.75 left
-      {{1.f, 1.f, 1.f}, true},   // 0.625 < 0.7
+      {{1.f, 1.f}, false},        // 0.75 left
+      {{1.f, 1.f, 1.f}, true},    // 0.625 < 0.7
       {{1.f, 1.f, 0.4f}, false},  // 0.7 exactly (in float): no pulse
       {{1.f, 1.f, 0.4f, 0.01f}, true},
   };

@@ -67,14 +67,14 @@ TEST_F(Triggers, EachRuleOfAVolumeRunsInTheCourseOrderAndOnlyTheFirstOfTheChain)
     Strings calls;
   } rows[] = {
       {"MovingSphere", "BallTrigger", {"EnableMovement:BallTrigger"}},
-      {"Ring", "RingTrigger", {"RotateObj:Ring"}},             // the ring is the volume's parent
+      {"Ring", "RingTrigger", {"RotateObj:Ring"}},  // the ring is the volume's parent
       {"woodenbox", "Crate", {"playwoodeneffect:Crate"}},
-      {"Walltrigger", "Gate", {"Enableallbricks:Gate"}},        // by tag
+      {"Walltrigger", "Gate", {"Enableallbricks:Gate"}},               // by tag
       {"Untagged", "Walltrigger2", {"Enableallbricks:Walltrigger2"}},  // by name
       // Both: released twice, which changes nothing.
       {"Walltrigger", "Walltrigger", {"Enableallbricks:Walltrigger", "Enableallbricks:Walltrigger"}},
-      {"MovingObj", "PlatformTrigger", {"move1:Platform"}},   // the platform is the volume's parent
-      {"walltrigger", "Gate", {}},                             // tags match exactly
+      {"MovingObj", "PlatformTrigger", {"move1:Platform"}},  // the platform is the volume's parent
+      {"walltrigger", "Gate", {}},                           // tags match exactly
       {"ring", "RingTrigger", {}},
   };
   for (const Row& row : rows) {

@@ -73,11 +73,11 @@ TEST_F(DemoCourse, ItUsesEveryTriggerAndEveryPropOnce) {
     if (game::tags::isTriggerTag(t) || n.find(game::tags::kWalltrigger) != std::string::npos) ++tags[t];
     for (engine::SceneObject* child : all[i]->children()) all.push_back(child);
   }
-  for (std::string_view t : {game::tags::kCamerachange, game::tags::kFinishcam, game::tags::kRampstart,
-                             game::tags::kLongview2, game::tags::kLongview, game::tags::kTopView,
-                             game::tags::kNormalView, game::tags::kMovingObj, game::tags::kMoveExit,
-                             game::tags::kMovingSphere, game::tags::kRing, game::tags::kRampend, game::tags::kCrash,
-                             game::tags::kStar, game::tags::kSavepoint, game::tags::kWoodenbox})
+  for (std::string_view t :
+       {game::tags::kCamerachange, game::tags::kFinishcam, game::tags::kRampstart, game::tags::kLongview2,
+        game::tags::kLongview, game::tags::kTopView, game::tags::kNormalView, game::tags::kMovingObj,
+        game::tags::kMoveExit, game::tags::kMovingSphere, game::tags::kRing, game::tags::kRampend, game::tags::kCrash,
+        game::tags::kStar, game::tags::kSavepoint, game::tags::kWoodenbox})
     EXPECT_GE(tags[std::string(t)], 1) << t;
   for (std::string_view t : {game::tags::kCamerachange, game::tags::kFinishcam, game::tags::kLongview2,
                              game::tags::kCrash, game::tags::kSavepoint, game::tags::kWoodenbox})

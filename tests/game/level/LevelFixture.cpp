@@ -99,7 +99,8 @@ std::vector<std::string> LevelFixture::reports() const {
   for (const auto& e : events) {
     if (e.ev == engine::ev::ReportPage) out.push_back("page:" + e.text("page"));
     // The launch action is the ad manager's own, 3 s after the first scene is in.
-    if (e.ev == engine::ev::ReportAction && e.text("action") != "Launch_Ad") out.push_back("action:" + e.text("action"));
+    if (e.ev == engine::ev::ReportAction && e.text("action") != "Launch_Ad")
+      out.push_back("action:" + e.text("action"));
   }
   return out;
 }

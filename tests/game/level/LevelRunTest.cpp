@@ -5,20 +5,20 @@
 
 #include <cmath>
 
+#include "engine/audio/SoundSource.h"
 #include "engine/core/EventNames.h"
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
-#include "engine/audio/SoundSource.h"
 #include "game/level/LevelComplete.h"
 #include "game/level/LevelContainer.h"
 #include "game/level/PlayercontrolUI.h"
 #include "game/menus/Levelselection.h"
 #include "game/menus/Menupage.h"
-#include "game/vehicles/Bikecontrolinputcontrol.h"
 #include "game/vehicles/BikeControl.h"
+#include "game/vehicles/Bikecontrolinputcontrol.h"
 #include "game/vehicles/CheckVehilcestatusnow.h"
 #include "tests/game/level/LevelFixture.h"
 
@@ -57,7 +57,8 @@ TEST_F(LevelRun, ABikeGetsTheBikeControlsBridgedToItAndNoCarHud) {
   EXPECT_TRUE(level().BikercontrolCanvas->object().shownSelf());
   EXPECT_FALSE(level().MotrCanvas->object().shownSelf());
   ASSERT_TRUE(game::Bikecontrolinputcontrol::Obj);
-  EXPECT_EQ(game::Bikecontrolinputcontrol::Obj->bikeScript.get(), game::PlayercontrolUI::_CheckVehilceref->_Bikecontrolref);
+  EXPECT_EQ(game::Bikecontrolinputcontrol::Obj->bikeScript.get(),
+            game::PlayercontrolUI::_CheckVehilceref->_Bikecontrolref);
   EXPECT_FALSE(level().RepairBtn->shownSelf()) << "a bike is never damaged: no repair";
 }
 
@@ -74,8 +75,10 @@ TEST_F(LevelRun, TheHelpPanelComesOnlyOnLevelOneAfterOnePointTwoSecondsAndNeverO
   };
   for (const Row& row : rows) {
     SCOPED_TRACE("level " + std::to_string(row.level) + ", help " + std::to_string(row.helpStored));
-    if (row.helpStored >= 0) temp->setInt("Help", row.helpStored);
-    else temp->deleteKey("Help");
+    if (row.helpStored >= 0)
+      temp->setInt("Help", row.helpStored);
+    else
+      temp->deleteKey("Help");
     openLevel({.level = row.level});
     run(1.15);
     EXPECT_FALSE(level().mg_Help->shownSelf()) << "not before 1.2 s";
@@ -224,9 +227,9 @@ TEST_F(LevelRun, ARunEndsOnceTheFirstOfWinAndFailWinsAndLaterEndsPayNothing) {
   letLevelIn();
   level().CollectedStars = 1;
   level().Showlevelcomplte();
-  level().ShowLevelfail();   // giving up after the win
+  level().ShowLevelfail();  // giving up after the win
   enter("Savepoint");
-  enter("Crash");            // a crash after it
+  enter("Crash");  // a crash after it
   run(0.6);
   level().Showlevelfailnow();
   level().Showlevelcomplte();

@@ -20,9 +20,9 @@ TEST(LevelStartCheck, ALevelOutsideTheLevelsAnUnknownVehicleOrABadCourseIsRefuse
     LevelStart start;
     const char* why;  // empty: it can be played
   } rows[] = {
-      {{1, "", ""}, ""},                   // the showroom's current vehicle
-      {{15, "Car19", ""}, ""},             // a vehicle of the showroom, the last level
-      {{3, "Bike2", "demo"}, ""},          // a course of its own
+      {{1, "", ""}, ""},           // the showroom's current vehicle
+      {{15, "Car19", ""}, ""},     // a vehicle of the showroom, the last level
+      {{3, "Bike2", "demo"}, ""},  // a course of its own
       {{0, "", ""}, "--level 0: there are levels 1 to 15"},
       {{16, "", ""}, "--level 16: there are levels 1 to 15"},
       {{-1, "", ""}, "--level -1: there are levels 1 to 15"},

@@ -49,7 +49,7 @@ TEST_F(ResultPages, TheFailPagePaysTheStarsAloneAndShowsNoReward) {
     int stars;
     Shown shown;
   } rows[] = {
-      {0, {"0", "0", "0", "2000", "0 stars collected"}},     // nothing: the cash unchanged
+      {0, {"0", "0", "0", "2000", "0 stars collected"}},        // nothing: the cash unchanged
       {2, {"0", "1000", "1000", "3000", "2 stars collected"}},  // 500 a star
   };
   for (const Row& row : rows) {
@@ -72,9 +72,8 @@ TEST_F(ResultPages, TheFailPagePaysTheStarsAloneAndShowsNoReward) {
 }
 
 // When each part of a page's entrance starts to move, and that it lands where it belongs.
-void checkEntrance(LevelFixture& f, engine::SceneObject& title, engine::SceneObject* const panels[3],
+void checkEntrance(engine::SceneObject& title, engine::SceneObject* const panels[3],
                    engine::SceneObject& home, engine::SceneObject& second, const std::function<void(float)>& run) {
-  (void)f;
   EXPECT_EQ(title.transform().localScale().x, 0.f) << "the title grows from nothing";
   for (int i = 0; i < 3; ++i) EXPECT_EQ(panels[i]->transform().localPosition().x, 1500.f) << "panel " << i;
   EXPECT_EQ(home.transform().localScale().x, 0.f);
@@ -104,7 +103,7 @@ TEST_F(ResultPages, TheCompletePageBringsItsPartsInOneAfterAnother) {
   while (!complete().isShown() && engine.time().sinceStart() < 10.0) run(kStep);
   game::LevelComplete& p = complete();
   engine::SceneObject* panels[3] = {p.Panel1.get(), p.Panel2.get(), p.Panel3.get()};
-  checkEntrance(*this, *p.Title, panels, *p.HomeBtn, *p.NextBtn, [this](float s) { run(s); });
+  checkEntrance(*p.Title, panels, *p.HomeBtn, *p.NextBtn, [this](float s) { run(s); });
 }
 
 TEST_F(ResultPages, TheFailPageComesInTheSameWayWithRetryInPlaceOfNext) {
@@ -112,7 +111,7 @@ TEST_F(ResultPages, TheFailPageComesInTheSameWayWithRetryInPlaceOfNext) {
   while (!fail().isShown() && engine.time().sinceStart() < 10.0) run(kStep);
   game::LevelFail& p = fail();
   engine::SceneObject* panels[3] = {p.Panel1.get(), p.Panel2.get(), p.Panel3.get()};
-  checkEntrance(*this, *p.Title, panels, *p.HomeBtn, *p.RetryBtn, [this](float s) { run(s); });
+  checkEntrance(*p.Title, panels, *p.HomeBtn, *p.RetryBtn, [this](float s) { run(s); });
 }
 
 }  // namespace

@@ -30,8 +30,14 @@ TEST_F(Tutorial, ItStartsOnSteerAndEachOkMovesOnOneStepUpToTheLast) {
   tutorial().Onbuttonclick("Cancel");
   tutorial().Onbuttonclick("ok");
   EXPECT_EQ(tutorial().step(), 0) << "only \"OK\" moves on";
-  const char* texts[] = {"Accelerate", "Brake ", "Check your Lap Here.", "Check your Time Left Here",
-                         "Tap to pause the game.", "Change Camera Angles Here.", "Checkpoints Left.", "Nitro Left.",
+  const char* texts[] = {"Accelerate",
+                         "Brake ",
+                         "Check your Lap Here.",
+                         "Check your Time Left Here",
+                         "Tap to pause the game.",
+                         "Change Camera Angles Here.",
+                         "Checkpoints Left.",
+                         "Nitro Left.",
                          "Check your Race Position."};
   for (int n = 1; n <= 9; ++n) {
     tutorial().Onbuttonclick("OK");
