@@ -43,17 +43,8 @@ LevelComplete& LevelComplete::build(engine::SceneObject& screen, UIcontrols& lev
       ResultPageLayout::build(page.object(), "LEVEL COMPLETE", look::kGold, true,
                               {"HomeBtn", "HOME", Icon::Home, STUNT_OPERATION(&level, UIcontrols, ShowMenu)},
                               {"NextBtn", "NEXT", Icon::Play, STUNT_OPERATION(&level, UIcontrols, Nextbuttonclicked)});
-  page.Title = l.title;
-  page.HomeBtn = l.home;
+  l.giveTo(page);
   page.NextBtn = l.second;
-  page.Panel1 = l.panels[0];
-  page.Panel2 = l.panels[1];
-  page.Panel3 = l.panels[2];
-  page.LevelRewardTxt = l.levelReward;
-  page.TotalRewardTxt = l.totalReward;
-  page.StarBonusTxt = l.starBonus;
-  page.TotalCoinsTxt = l.totalCoins;
-  page.StarsCollectedTxt = l.starsCollected;
   level.Levelcompleteobj = &page.object();
   level.lvlcompleteInstance = &page;
   return page;

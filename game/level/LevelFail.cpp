@@ -38,17 +38,8 @@ LevelFail& LevelFail::build(engine::SceneObject& screen, UIcontrols& level) {
       ResultPageLayout::build(page.object(), "LEVEL FAILED", look::kRed, false,
                               {"HomeBtn", "HOME", Icon::Home, STUNT_OPERATION(&level, UIcontrols, ShowMenu)},
                               {"RetryBtn", "RETRY", Icon::Reset, STUNT_OPERATION(&level, UIcontrols, ShowMenu)});
-  page.Title = l.title;
-  page.HomeBtn = l.home;
+  l.giveTo(page);
   page.RetryBtn = l.second;
-  page.Panel1 = l.panels[0];
-  page.Panel2 = l.panels[1];
-  page.Panel3 = l.panels[2];
-  page.TotalRewardTxt = l.totalReward;
-  page.TotalCoinsTxt = l.totalCoins;
-  page.StarBonusTxt = l.starBonus;
-  page.LevelRewardTxt = l.levelReward;
-  page.StarsCollectedTxt = l.starsCollected;
   level.Showlevelfailobj = &page.object();
   level.lvlFailInstance = &page;
   return page;

@@ -39,6 +39,22 @@ struct ResultPageLayout {
   // A won run's title is flanked by two gold stars.
   static ResultPageLayout build(engine::SceneObject& page, std::string_view title, glm::vec4 titleColour, bool won,
                                 Button home, Button second);
+
+  // Gives a result page (its fields have the same names on both) its parts; the second
+  // button is the page's own (NextBtn, RetryBtn).
+  template <class Page>
+  void giveTo(Page& page) const {
+    page.Title = title;
+    page.HomeBtn = home;
+    page.Panel1 = panels[0];
+    page.Panel2 = panels[1];
+    page.Panel3 = panels[2];
+    page.LevelRewardTxt = levelReward;
+    page.StarsCollectedTxt = starsCollected;
+    page.StarBonusTxt = starBonus;
+    page.TotalRewardTxt = totalReward;
+    page.TotalCoinsTxt = totalCoins;
+  }
 };
 
 }  // namespace game
