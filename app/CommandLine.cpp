@@ -65,6 +65,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
   cli.add_option("--clock", o.clock, "The device clock at start, ISO-8601 (2026-01-01T10:00:00, local unless Z/+hh:mm)");
   cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time")
       ->check(finiteNumber(0, kMaxRunSeconds, "0 to 1000000"));
+  cli.add_option("--ads", o.ads,
+                 "How the test ad network answers this run, in the words of the script's ads lines "
+                 "(\"rewarded fill 0\", \"interstitial load 2.0\"); may be given more than once")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   cli.add_option("--frame-time", o.frameTime, "Seconds of virtual real time per headless frame (default 1/60)")
       ->check(finiteNumber(0.001, 0.25, "0.001 to 0.25"));
 

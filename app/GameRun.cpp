@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/AdsCommand.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/UiEvents.h"
 #include "game/level/LevelStart.h"
 #include "game/scenes/GameScenes.h"
+#include "packages/adnetwork/TestAdNetwork.h"
+#include "packages/analytics/AnalyticsService.h"
 #include "packages/tween/TweenSystem.h"
 #include "engine/core/EventNames.h"
 
@@ -134,12 +137,21 @@ int runGame(const RunOptions& o) {
   engine.addModule<engine::AudioSystem>(headless ? engine::AudioOutput::Loopback : engine::AudioOutput::Device);
   engine.addModule<engine::PhysicsWorld>();
   engine.addModule<tween::TweenSystem>(engine.time());
+  // The outside services of a run: their answers come from threads of their own.
+  auto& ads = engine.addModule<adnetwork::TestAdNetwork>(engine, o.seed.value_or(0));
+  for (const std::string& setting : o.ads)
+    if (const std::string error = applyAdsSetting(ads, setting); !error.empty()) {
+      std::fprintf(stderr, "stuntrider: --ads \"%s\": %s\n", setting.c_str(), error.c_str());
+      return 2;
+    }
+  engine.addModule<analytics::AnalyticsService>(engine);
   game::defineScenes(engine.scenes(), engine.templates());
 
   engine::ScriptRunner* runner = nullptr;
   if (!o.script.empty()) {
     runner = &engine.addModule<engine::ScriptRunner>(engine);
     if (renderer.value()) engine::addScreenshotCommand(*runner, *renderer.value());
+    addAdsCommand(*runner, ads);
   }
   engine.addModule<engine::InputDevices>(engine.input());
   // The pointers reach the user interface once the devices and the script have put them down.

@@ -20,6 +20,7 @@ struct RunOptions {
   std::string clock;         // the device clock at start (ISO-8601), or empty
   double seconds = 0;        // stop after this much game time (0: no limit)
   float frameTime = 1.f / 60.f;  // headless frame time
+  std::vector<std::string> ads;  // settings of the test ad network ("rewarded fill 0"), in order
   std::optional<PrefsRequest> prefs;  // `prefs ...`: work on the stored settings instead of playing
   // --level N [--vehicle NAME] [--course NAME]: straight into level N (checked by the game).
   std::optional<int> level;

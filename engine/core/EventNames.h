@@ -15,11 +15,17 @@ inline constexpr std::string_view PageHidden = "page.hidden";
 // A report to the ad manager: page or action (the enumeration's name), level, score.
 inline constexpr std::string_view ReportPage = "report.page";
 inline constexpr std::string_view ReportAction = "report.action";
-// Ads: kind ("interstitial" / "rewarded" / "banner"); a skip adds reason.
+// Ads, written by the ad network as it answers, each with kind ("interstitial" /
+// "rewarded" / "banner"): a request and a show add unit (the ad unit); a failure adds
+// stage ("load" / "show"), code and message; a reward adds type and amount; a banner's
+// close (the player back from the advertiser's page) adds after "press". A banner taken
+// off the screen is ad.hide. The ad manager's decisions not to show or request are
+// ad.skip, with reason (the gate or state that stopped it).
 inline constexpr std::string_view AdRequest = "ad.request";
 inline constexpr std::string_view AdLoaded = "ad.loaded";
 inline constexpr std::string_view AdFailed = "ad.failed";
 inline constexpr std::string_view AdShow = "ad.show";
+inline constexpr std::string_view AdHide = "ad.hide";
 inline constexpr std::string_view AdClosed = "ad.closed";
 inline constexpr std::string_view AdReward = "ad.reward";
 inline constexpr std::string_view AdSkip = "ad.skip";
@@ -29,7 +35,8 @@ inline constexpr std::string_view Toast = "toast";
 inline constexpr std::string_view Cash = "cash";
 // A persisted write: key, value.
 inline constexpr std::string_view StoreWrite = "store.write";
-// An analytics event: name, param, value.
+// An analytics event, written by the analytics service as it takes it: name, param,
+// value (further parameters as param1, value1, ...).
 inline constexpr std::string_view Analytics = "analytics";
 // A scheduled local notification: title, message, delay_h.
 inline constexpr std::string_view Notification = "notification";

@@ -11,7 +11,7 @@ void Time::beginFrame(float realDelta) {
   ++frame_;
   realDeltaTime_ = realDelta;
   realTime_ += realDelta;
-  deltaTime_ = realDelta * timeScale_;
+  deltaTime_ = held_ ? 0.f : realDelta * timeScale_;
   time_ += deltaTime_;
   accumulator_ += deltaTime_;
 }

@@ -17,6 +17,12 @@ class Time {
   float timeScale() const { return timeScale_; }
   void setTimeScale(float scale) { timeScale_ = scale < 0.f ? 0.f : scale; }
 
+  // While held, game time stands still (no delta, no physics steps, no game-time timers)
+  // and real time runs on, as for a game on a phone behind a full-screen ad. The time
+  // scale is left as it is, so nothing has to put it back.
+  bool gameTimeHeld() const { return held_; }
+  void holdGameTime(bool held) { held_ = held; }
+
   // Inside a physics step these report the step, elsewhere the frame.
   float deltaTime() const { return inPhysicsStep_ ? kPhysicsStep : deltaTime_; }
   float realDeltaTime() const { return realDeltaTime_; }
@@ -43,6 +49,7 @@ class Time {
 
  private:
   float timeScale_ = 1.f;
+  bool held_ = false;
   float deltaTime_ = 0.f;
   float realDeltaTime_ = 0.f;
   double time_ = 0.0;

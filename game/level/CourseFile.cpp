@@ -217,32 +217,15 @@ std::string CourseFile::pathOf(int level) {
   return contentPath(std::string(kFolder) + "/" + std::to_string(level) + ".json");
 }
 
-namespace {
-
-Course read(const engine::Result<json>& loaded, const std::string& file);
-
-}  // namespace
-
-Course CourseFile::load(const std::string& path) {
-  auto loaded = loadContentObject(path);
-  if (!loaded) return Course::failure(loaded.error());  // "<path>: cannot be read ..."
-  return read(loaded, path);
-}
+Course CourseFile::load(const std::string& path) { return read(loadContentObject(path), path); }
 
 Course CourseFile::parse(std::string_view text, const std::string& file) {
   return read(parseContentObject(text, file), file);
 }
 
-namespace {
-
-// A course from its file's top-level object; the loader has reported a file it could not read.
-Course read(const engine::Result<json>& loaded, const std::string& file) {
-  if (!loaded) {
-    const std::string& why = loaded.error();  // "<file>: what is wrong"
-    const std::string prefix = file + ": ";
-    return Course::failure(prefix + "not a course: " + (why.starts_with(prefix) ? why.substr(prefix.size()) : why));
-  }
-  const json& root = loaded.value();
+Course CourseFile::read(const engine::Result<nlohmann::json>& content, const std::string& file) {
+  if (!content) return Course::failure(content.error());
+  const json& root = content.value();
   ContentFields f(root, file, {}, ContentFields::Missing::Allowed);
   CourseFile c;
   c.file = file;
@@ -270,7 +253,7 @@ Course read(const engine::Result<json>& loaded, const std::string& file) {
   const json* pieces = f.array("pieces");
   if (!pieces) return Course::failure(file + ": pieces: not a list");
   for (std::size_t i = 0; i < pieces->size(); ++i) {
-    const std::size_t room = std::size_t(CourseFile::kMaxPieces) - c.pieces.size();
+    const std::size_t room = std::size_t(kMaxPieces) - c.pieces.size();
     auto piece = readPiece((*pieces)[i], file, "pieces[" + std::to_string(i) + "]", room);
     if (piece) std::move(piece->begin(), piece->end(), std::back_inserter(c.pieces));
   }
@@ -278,7 +261,5 @@ Course read(const engine::Result<json>& loaded, const std::string& file) {
   checkWhole(f, c);
   return c;
 }
-
-}  // namespace
 
 }  // namespace game

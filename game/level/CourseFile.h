@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,9 @@ struct CourseFile {
   static std::string pathOf(int level);
   static engine::Result<CourseFile> load(const std::string& path);
   static engine::Result<CourseFile> parse(std::string_view text, const std::string& file);
+
+ private:
+  static engine::Result<CourseFile> read(const engine::Result<nlohmann::json>& content, const std::string& file);
 };
 
 }  // namespace game

@@ -8,12 +8,18 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "game/ads/AdConfigsFile.h"
+#include "game/ads/AdController.h"
 #include "game/ads/AdManager.h"
-#include "game/common/ContentFolder.h"
 #include "game/ads/KeptAcrossLoads.h"
+#include "game/common/ContentFolder.h"
+#include "game/common/UiKit.h"
+#include "game/rewards/AdBreakPopHandler.h"
+#include "game/services/FirebaseController.h"
 
 namespace game {
 namespace {
+
+constexpr int kAdBreakSortOrder = 200;  // over the pages and the loading screen, under a shown ad
 
 // The launch loading screen: over everything else, and taking the presses meant for
 // what loads behind it. Hidden until the ad manager shows it.
@@ -58,6 +64,14 @@ void buildLaunchScene() {
 
   buildLoadingScreen(manager, root);
   manager.Upgrades_N_Camera = &engine::SceneObject::create("Upgrades_N_Camera", &root);
+
+  // Beside the ad manager for the whole run: the ad network adapter, the analytics client,
+  // and the ad-break waiting popup over every page.
+  auto& adapter = engine::SceneObject::create("AdController", &root).add<AdController>();
+  static_cast<AdControllerSettings&>(adapter) =
+      AdControllerSettings::load(contentPath(AdControllerSettings::kContentPath));
+  engine::SceneObject::create("FirebaseController", &root).add<FirebaseController>();
+  AdBreakPopHandler::build(ui::screen("AdBreakScreen", kAdBreakSortOrder, &root));
 }
 
 }  // namespace game

@@ -138,6 +138,31 @@ TEST_F(GameRun, MistakesInTheCommandAreNamedAndStopTheRun) {
   EXPECT_TRUE(sawError);
 }
 
+TEST_F(GameRun, TheAdNetworksSettingsAndScriptLinesAreCheckedAndAnAdsCloseWithNoAdUpFailsTheRun) {
+  engine::Log::setStderr(false);
+  app::RunOptions set = headless();
+  set.ads = {"rewarded fill 0", "interstitial load 2.0"};
+  set.script = write("ok.txt", "ads rewarded order close-first\nwait 0.2\n");
+  EXPECT_EQ(app::runGame(set), 0);
+
+  app::RunOptions badSetting = headless();
+  badSetting.ads = {"video fill 0"};
+  EXPECT_EQ(app::runGame(badSetting), 2);
+
+  app::RunOptions badLine = headless();
+  badLine.script = write("bad.txt", "wait 1\nads rewarded fill 2\n");
+  EXPECT_EQ(app::runGame(badLine), 2) << "found before anything runs";
+
+  app::RunOptions nothingUp = headless();
+  nothingUp.script = write("close.txt", "wait 0.5\nads close\n");
+  EXPECT_EQ(app::runGame(nothingUp), 3);
+  engine::Log::setStderr(true);
+  std::string error;
+  for (const auto& e : readEvents(nothingUp.events))
+    if (e["ev"].get<std::string>() == engine::ev::ScriptError) error = e["text"].get<std::string>();
+  EXPECT_NE(error.find("no full-screen ad is on screen to close"), std::string::npos) << error;
+}
+
 }  // namespace
 
 namespace {
@@ -180,6 +205,14 @@ TEST(CommandLine, AnUnknownRenderModeIsAMistake) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(app::parseCommandLine(3, const_cast<char**>(bad), o), 2);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("--render"), std::string::npos);
+}
+
+TEST(CommandLine, EachAdsSettingIsOneWordsArgumentKeptInOrder) {
+  app::RunOptions o;
+  const char* argv[] = {"stuntrider", "--ads", "rewarded fill 0", "--headless", "--ads", "interstitial load 2.0"};
+  EXPECT_FALSE(app::parseCommandLine(6, const_cast<char**>(argv), o));
+  EXPECT_EQ(o.ads, (std::vector<std::string>{"rewarded fill 0", "interstitial load 2.0"}));
+  EXPECT_TRUE(o.headless);
 }
 
 // Numbers and folders of the command line that the run cannot use are refused with a short

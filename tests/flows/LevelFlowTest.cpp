@@ -24,11 +24,13 @@ TEST(LevelFlow, TheDemonstrationCourseRiddenToItsFinishReportsEachStepAndPaysThe
   const auto inGame = log.expect(ev::ReportPage, {{"page", "InGame"}, {"level", 1}, {"score", 1000}}, scene);
   const auto help = log.expect(ev::PageShown, {{"page", "HelpPanel"}}, inGame);
   EXPECT_NEAR(help.t() - scene.t(), 1.2, 0.05);
-  const auto closed = log.expect(ev::StoreWrite, {{"key", "Help"}, {"value", 1}}, help);
-  const auto saved = log.expect(ev::PageShown, {{"page", "SavePointMarker"}}, closed);
+  const auto helpClosed = log.expect(ev::StoreWrite, {{"key", "Help"}, {"value", 1}}, help);
+  const auto saved = log.expect(ev::PageShown, {{"page", "SavePointMarker"}}, helpClosed);
   const auto won = log.expect(ev::ReportAction, {{"action", "Lvl_Win"}, {"level", 1}, {"score", 1000}}, saved);
-  const auto page = log.expect(ev::PageShown, {{"page", "LevelComplete"}}, won);
-  EXPECT_NEAR(page.t() - won.t(), 0.5, 0.03);
+  const auto ad = log.expect(ev::AdShow, {{"kind", "interstitial"}}, won);
+  const auto closed = log.expect(ev::AdClosed, {{"kind", "interstitial"}}, ad);
+  const auto page = log.expect(ev::PageShown, {{"page", "LevelComplete"}}, closed);
+  EXPECT_NEAR(page.t() - won.t(), 0.5, 0.03) << "half a second of game time, which the ad held";
   const auto reward = log.expect(ev::Cash, {{"before", 0}, {"after", 1000}, {"by", "Addcash"}}, page);
   const auto stars = log.expect(ev::Cash, {{"before", 1000}, {"after", 2500}, {"by", "Addcash"}}, reward);
   const auto opened = log.expect(ev::StoreWrite, {{"key", "Levelsunlocked"}, {"value", 2}}, stars);
@@ -51,7 +53,8 @@ TEST(LevelFlow, ACrashAfterTheSavePointOffersAContinueForSevenSecondsThenTheLeve
   const auto gone = log.expect(ev::PageHidden, {{"page", "ResumeOffer"}}, offer);
   EXPECT_NEAR(gone.t() - offer.t(), 7.0, 0.05) << "seven seconds of game time";
   const auto failed = log.expect(ev::ReportAction, {{"action", "Lvl_Fail"}, {"level", 1}, {"score", 0}}, gone);
-  const auto page = log.expect(ev::PageShown, {{"page", "LevelFail"}}, failed);
+  const auto ad = log.expect(ev::AdClosed, {{"kind", "interstitial"}}, failed);
+  const auto page = log.expect(ev::PageShown, {{"page", "LevelFail"}}, ad);
   EXPECT_NEAR(page.t() - failed.t(), 0.5, 0.03);
   const auto paid = log.expect(ev::Cash, {{"before", 0}, {"after", 500}, {"by", "Addcash"}}, page);
   const auto lfPage = log.expect(ev::ReportPage, {{"page", "LFPage"}, {"level", 1}, {"score", 0}}, paid);

@@ -86,5 +86,23 @@ TEST(Time, AHitchIsCappedAndNegativeScaleIsZero) {
   EXPECT_FLOAT_EQ(float(n.realSinceStart()), Time::kMaxFrameTime);
 }
 
+TEST(Time, HeldGameTimeStandsStillWhileRealTimeRunsOn) {
+  Time t;
+  t.setTimeScale(0.3f);  // a slow motion that was running when the ad came up
+  t.beginFrame(0.1f);
+  t.takeDuePhysicsSteps();
+  t.holdGameTime(true);
+  EXPECT_EQ(stepsOver(t, 10, 0.1f), 0) << "no physics behind the ad";
+  EXPECT_EQ(t.deltaTime(), 0.f);
+  EXPECT_NEAR(t.sinceStart(), 0.03, 1e-6);
+  EXPECT_NEAR(t.realSinceStart(), 1.1, 1e-6);
+  EXPECT_FLOAT_EQ(t.timeScale(), 0.3f) << "the scale is left for whoever set it";
+
+  t.holdGameTime(false);
+  t.beginFrame(0.1f);
+  EXPECT_FLOAT_EQ(t.deltaTime(), 0.03f) << "the slow motion goes on where it was";
+  EXPECT_NEAR(t.sinceStart(), 0.06, 1e-6);
+}
+
 }  // namespace
 }  // namespace engine

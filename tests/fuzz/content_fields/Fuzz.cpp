@@ -11,6 +11,7 @@
 #include "game/ads/AdEnums.h"
 #include "game/ads/AdManagerSettings.h"
 #include "game/common/ContentFile.h"
+#include "game/level/CourseFile.h"
 #include "game/vehicles/BikeTuning.h"
 
 namespace {
@@ -57,5 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game::AdConfigsFile::parse(text, "Ad_Configs.json");
   game::AdManagerSettings::parse(text, "AdManager.json");
   game::BikeTuning::parse(text, "Bike1.json");
+  game::CourseFile::parse(text, "1.json");
   return 0;
 }

@@ -28,6 +28,7 @@ game::AdManager& AdFixture::launch(const std::function<void(game::Ad_Configs&)>&
     manager->M_Ad_Configs = std::move(configs);
     manager->Publishers[0].FileHost = "https://files.kestrelmoor.example.org";
     if (beforeCreated) beforeCreated(*manager);
+    if (alsoBuild) alsoBuild(root);
     auto& loading = engine::SceneObject::create("Loading", &root);
     loading.hide();
     manager->Loading = &loading;

@@ -23,9 +23,12 @@
 namespace ads_testing {
 
 // An ad network adapter that records what the ad manager asks of it. Ads are "loaded" when
-// the test says so; a shown one is used up. It can be told to throw on requests.
+// the test says so; a shown one is used up. It can be told to throw on requests. It talks
+// to no ad network (the real adapter's tests are AdControllerTest).
 class FakeAdNetwork : public game::AdController {
  public:
+  void onFirstRun() override {}
+
   std::vector<std::string> calls;
   bool interstitialLoaded = false;
   bool rewardedLoaded = false;
@@ -103,8 +106,10 @@ class AdFixture : public testing_support::EngineFixture {
 
   // Set before launch(): runs on the manager before its created hook (its scene settings).
   std::function<void(game::AdManager&)> beforeCreated;
-  // Whether the launch scene has an ad network adapter.
+  // Whether the launch scene has the fake ad network adapter.
   bool withNetwork = true;
+  // Set before launch(): builds more of the launch scene under the kept object.
+  std::function<void(engine::SceneObject& root)> alsoBuild;
 
   ~AdFixture() override { engine::Log::setEnabled(false); }
 

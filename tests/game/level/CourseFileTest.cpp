@@ -121,8 +121,8 @@ TEST(CourseFileReading, ACourseThatCannotBeReadRefusesTheLevelNamingFileAndField
     const char* text;
     const char* error;  // what the error value (and the report) says
   } cases[] = {
-      {"{ not json", "bad.json: not a course"},                             // not JSON
-      {"[1, 2]", "bad.json: not a course"},                                 // JSON, but not an object
+      {"{ not json", "bad.json: not JSON: line 1, column 4"},               // not JSON, and where
+      {"[1, 2]", "bad.json: not a JSON object"},                            // JSON, but not an object
       {R"({"reward": 1, "stars": 0, "pieces": []})", "bad.json: spawn: missing"},  // nowhere to start
       {R"({"reward": 1, "stars": 0, "spawn": [0, 0, 0], "pieces": []})", "bad.json: spawn: not an object"},
       {R"({"reward": 1, "stars": 0, "spawn": {}, "pieces": []})", "bad.json: spawn.position: missing"},

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ads/AdController.h"
 #include "game/ads/AdManager.h"
+#include "game/rewards/AdBreakPopHandler.h"
+#include "game/services/FirebaseController.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
@@ -47,6 +50,27 @@ TEST_F(LaunchScene, TheShippedLaunchSceneRunsTheAdManagerFromTheContentFilesAndK
   engine.scenes().load("FinalScene");
   runFrames(2);
   EXPECT_EQ(AdManager::instance.get(), manager);
+}
+
+TEST_F(LaunchScene, TheAdNetworkAdapterTheAnalyticsClientAndTheAdBreakPopupSitBesideTheAdManagerForTheRun) {
+  game::defineScenes(engine.scenes(), engine.templates());
+  ASSERT_TRUE(engine.start(0));
+  game::AdController* adapter = game::AdController::Instance.get();
+  ASSERT_NE(adapter, nullptr);
+  EXPECT_EQ(adapter->AdmobInterstialID, "stuntrider/interstitial/test") << "the ad units from the content file";
+  EXPECT_EQ(adapter->AdmobRewardedID, "stuntrider/rewarded/test");
+  EXPECT_EQ(adapter->AdmobBannerID, "stuntrider/banner/test");
+  EXPECT_EQ(adapter->TestDeviceID, "stuntrider-test-device");
+  ASSERT_TRUE(game::FirebaseController::Instance);
+  game::AdBreakPopHandler* popup = game::AdBreakPopHandler::Instance.get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->isShown()) << "closed until an ad break";
+  EXPECT_FALSE(popup->IsOpened);
+
+  runSeconds(3.5);
+  EXPECT_EQ(engine.scenes().active().name, "Menu");
+  EXPECT_EQ(game::AdController::Instance.get(), adapter) << "kept across the load";
+  EXPECT_EQ(game::AdBreakPopHandler::Instance.get(), popup);
 }
 
 }  // namespace
