@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/RunOptions.h"
+#include "engine/net/Download.h"
 
 namespace app {
 namespace {
@@ -50,6 +51,13 @@ constexpr double kMaxRunSeconds = 1e6;
 
 }  // namespace
 
+std::optional<std::string> feedBaseFrom(std::string text) {
+  if (!engine::isWebAddress(text) && !engine::isLocalFileAddress(text)) return std::nullopt;
+  while (text.ends_with('/') && !text.ends_with("://")) text.pop_back();
+  if (text.ends_with("://")) return std::nullopt;
+  return text;
+}
+
 std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
   CLI::App cli{"Stunt Rider: stunt driving on motorbikes and cars.", "stuntrider"};
   cli.add_flag("--headless", o.headless, "Run without a window, on a virtual clock with a fixed frame time");
@@ -72,6 +80,18 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   cli.add_option("--frame-time", o.frameTime, "Seconds of virtual real time per headless frame (default 1/60)")
       ->check(finiteNumber(0.001, 0.25, "0.001 to 0.25"));
+  cli.add_option("--feed-base", o.feedBase,
+                 "Take the remote feeds from under this address instead of the publisher's: URL/allcomman.xml and "
+                 "URL/PromotionXmls/<Category>.xml (http, https or file)")
+      ->check([](const std::string& text) {
+        return feedBaseFrom(text) ? std::string() : "not an http, https or file address: \"" + text + "\"";
+      });
+
+  std::string feedSource;
+  auto* feedCheck = cli.add_subcommand(
+      "feedcheck", "Check a common feed or a menu-ad feed as the game reads it: every fault with its line, what "
+                   "applies and what keeps its start value (exit code 0 clean, 1 faults, 2 cannot be read)");
+  feedCheck->add_option("FILE|URL", feedSource, "The feed: a file, or an http, https or file address")->required();
 
   auto* level = cli.add_option("--level", o.level,
                                "Start straight in this level (1 to 15), as the level selection would, instead of the menu");
@@ -105,6 +125,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
   } catch (const CLI::ParseError& e) {
     return cli.exit(e) == 0 ? 0 : 2;
   }
+  if (!o.feedBase.empty()) o.feedBase = *feedBaseFrom(o.feedBase);
+  if (feedCheck->parsed()) o.feedCheck = feedSource;
   if (prefsCommand->parsed() && prefsCommand->get_subcommands().empty()) {
     std::fprintf(stderr, "stuntrider prefs: say what to do: list, get, set, delete or reset (see prefs --help)\n");
     return 2;

@@ -7,10 +7,13 @@
 
 #include "app/AdsCommand.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"
+#include "engine/net/Downloader.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/InputDevices.h"
+#include "engine/render/RasteriserThreads.h"
 #include "engine/render/RenderModule.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameDriver.h"
@@ -18,8 +21,10 @@
 #include "engine/script/ServiceCommands.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiEvents.h"
+#include "engine/ui/UiFont.h"
 #include "game/level/LevelStart.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/LaunchScene.h"
 #include "packages/adnetwork/TestAdNetwork.h"
 #include "packages/analytics/AnalyticsService.h"
 #include "packages/tween/TweenSystem.h"
@@ -66,13 +71,16 @@ class EventOutput {
   int sink_ = 0;
 };
 
+engine::RenderMode renderModeOf(const RunOptions& o) {
+  return o.render.empty() ? (hasDisplay() ? engine::RenderMode::Window : engine::RenderMode::None)
+                          : engine::renderModeFromName(o.render).value_or(engine::RenderMode::None);
+}
+
 // The window or offscreen surface, when the run asks for one (or by default, when there
 // is a display). Nothing when the run draws nothing; an error only when --render asked
 // for something that cannot be had.
 engine::Result<engine::RenderModule*> installRenderer(engine::Engine& engine, const RunOptions& o) {
-  const engine::RenderMode mode =
-      o.render.empty() ? (hasDisplay() ? engine::RenderMode::Window : engine::RenderMode::None)
-                       : engine::renderModeFromName(o.render).value_or(engine::RenderMode::None);
+  const engine::RenderMode mode = renderModeOf(o);
   if (mode == engine::RenderMode::None) return static_cast<engine::RenderModule*>(nullptr);
   engine::Window::Options window;
   window.mode = mode;
@@ -87,6 +95,14 @@ engine::Result<engine::RenderModule*> installRenderer(engine::Engine& engine, co
 int runGame(const RunOptions& o) {
   // Past the file-size limit a write fails (and is reported) instead of ending the process.
   std::signal(SIGXFSZ, SIG_IGN);
+  // A player sees the loading screen as soon as the window is open, and the rest loads
+  // behind it: the font is rasterised while the window opens, and the sound device, the
+  // content, the store and the sounds come after the first frame.
+  if (renderModeOf(o) != engine::RenderMode::None) {
+    engine::limitRasteriserThreads();  // it may change the environment: before the font's thread starts
+    engine::UiFont::prepareInBackground();
+  }
+
   std::optional<game::LevelStart> levelStart;
   if (o.level) {
     levelStart = game::LevelStart{*o.level, o.vehicle, o.course};
@@ -100,6 +116,12 @@ int runGame(const RunOptions& o) {
   engine::Engine engine(o.seed.value_or(0));
   if (!o.dataDir.empty()) engine.device().setDataDirectory(o.dataDir);
 
+  EventOutput events(engine);
+  if (!events.open(o.events)) {
+    std::fprintf(stderr, "stuntrider: --events: cannot write \"%s\"\n", o.events.c_str());
+    return 2;
+  }
+
   // The window comes first among the modules: its events are in before the script's
   // turn, and the input devices work out the axes after both (added below).
   auto renderer = installRenderer(engine, o);
@@ -107,8 +129,15 @@ int runGame(const RunOptions& o) {
     std::fprintf(stderr, "stuntrider: --render %s: %s\n", o.render.c_str(), renderer.error().c_str());
     return 1;
   }
+  if (engine::RenderModule* shown = renderer.value()) {
+    game::showStartScreen();
+    shown->showNow();
+    engine::SoundLibrary::standard().makeAllInBackground();
+  }
   // Without a picture to show there is no point in real time: the virtual clock runs.
   const bool headless = o.headless || renderer.value() == nullptr;
+  // Nobody sits at a headless run: the addresses it opens go to the event log only.
+  if (headless) engine.device().setUrlOpener([](const std::string&) { return true; });
 
   if (!o.clock.empty()) {
     auto start = engine::parseIsoTime(o.clock);
@@ -121,12 +150,6 @@ int runGame(const RunOptions& o) {
   } else if (headless) {
     // Pinned to the moment of start, so the device clock runs on the virtual clock.
     engine.device().pinClock(engine::Device::Clock::now(), 0.0);
-  }
-
-  EventOutput events(engine);
-  if (!events.open(o.events)) {
-    std::fprintf(stderr, "stuntrider: --events: cannot write \"%s\"\n", o.events.c_str());
-    return 2;
   }
 
   // Opened once the log reaches the event log, so a damaged store shows up there too.
@@ -145,7 +168,7 @@ int runGame(const RunOptions& o) {
       return 2;
     }
   engine.addModule<analytics::AnalyticsService>(engine);
-  game::defineScenes(engine.scenes(), engine.templates());
+  game::defineScenes(engine.scenes(), engine.templates(), {.feedBase = o.feedBase});
 
   engine::ScriptRunner* runner = nullptr;
   if (!o.script.empty()) {
@@ -156,6 +179,11 @@ int runGame(const RunOptions& o) {
   engine.addModule<engine::InputDevices>(engine.input());
   // The pointers reach the user interface once the devices and the script have put them down.
   engine::UiEvents& ui = engine::UiEvents::install(engine);
+  // Last in the input phase, so a script's `network off` cuts the downloads in the same frame.
+  // A headless run waits for its downloads at the start of each frame: they take no game time.
+  engine.addModule<engine::Downloader>(engine.dispatcher(), engine.device(),
+                                       headless ? engine::Downloader::Delivery::Lockstep
+                                                : engine::Downloader::Delivery::AsTheyArrive);
   if (runner) {
     engine::addTypeCommand(*runner, ui);
     auto script = engine::Script::load(o.script);

@@ -21,12 +21,18 @@ struct RunOptions {
   double seconds = 0;        // stop after this much game time (0: no limit)
   float frameTime = 1.f / 60.f;  // headless frame time
   std::vector<std::string> ads;  // settings of the test ad network ("rewarded fill 0"), in order
+  std::string feedBase;      // take the feeds from under this address (http, https or file), or empty
   std::optional<PrefsRequest> prefs;  // `prefs ...`: work on the stored settings instead of playing
+  std::optional<std::string> feedCheck;  // `feedcheck FILE|URL`: check a feed instead of playing
   // --level N [--vehicle NAME] [--course NAME]: straight into level N (checked by the game).
   std::optional<int> level;
   std::string vehicle;  // empty: the showroom's current vehicle
   std::string course;   // empty: the level's own course
 };
+
+// A feed base as given on the command line: an http, https or file address, its
+// trailing "/" dropped; nothing when it is not such an address.
+std::optional<std::string> feedBaseFrom(std::string text);
 
 // Reads the command line. On --help, or on a mistake, returns the exit code to stop
 // with (0 after help, 2 after a mistake, having printed what was wrong).

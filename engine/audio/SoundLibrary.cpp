@@ -35,28 +35,51 @@ SoundLibrary::SoundLibrary(SoundLibrary&& other) noexcept {
 void SoundLibrary::add(std::shared_ptr<const SoundClip> clip) {
   if (!clip) return;
   std::string name = clip->name();
+  std::promise<std::shared_ptr<const SoundClip>> made;
+  made.set_value(std::move(clip));
   const std::lock_guard lock(mutex_);
-  clips_[std::move(name)] = Entry{{}, std::move(clip)};
+  clips_[std::move(name)] = Entry{{}, made.get_future().share()};
 }
 
 void SoundLibrary::add(std::string name, Recipe recipe) {
   const std::lock_guard lock(mutex_);
-  clips_[std::move(name)] = Entry{std::move(recipe), nullptr};
+  clips_[std::move(name)] = Entry{std::move(recipe), {}};
 }
 
 std::shared_ptr<const SoundClip> SoundLibrary::find(std::string_view name) const {
-  const std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
   auto it = clips_.find(name);
   if (it == clips_.end()) {
+    lock.unlock();
     Log::report(LogLevel::Warning, "sound: there is no clip named \"" + std::string(name) + "\"");
     return nullptr;
   }
   Entry& entry = it->second;
-  if (!entry.clip && entry.recipe) {
-    entry.clip = entry.recipe();
-    entry.recipe = nullptr;
+  if (entry.clip.valid()) {
+    // Made, or being made on another thread: wait for it without holding the others up.
+    const Made made = entry.clip;
+    lock.unlock();
+    return made.get();
   }
-  return entry.clip;
+  // Nobody has begun it: made here, outside the lock, while others wait for this one.
+  std::promise<std::shared_ptr<const SoundClip>> making;
+  entry.clip = making.get_future().share();
+  const Recipe recipe = std::move(entry.recipe);
+  lock.unlock();
+  std::shared_ptr<const SoundClip> clip = recipe ? recipe() : nullptr;
+  making.set_value(clip);
+  return clip;
+}
+
+void SoundLibrary::makeAllInBackground() const {
+  const std::lock_guard lock(mutex_);
+  if (worker_.joinable()) return;
+  worker_ = std::jthread([this](const std::stop_token& stop) {
+    for (const std::string& name : names()) {
+      if (stop.stop_requested()) return;
+      find(name);
+    }
+  });
 }
 
 bool SoundLibrary::contains(std::string_view name) const {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -14,8 +16,10 @@ class SoundClip;
 
 // Clips by name. The standard library holds every sound the game is made with,
 // synthesised in code, so the game ships no sound files. A clip given as a recipe is
-// synthesised the first time it is asked for (while the scene that uses it is built) and
-// kept from then on, so a run pays only for the sounds it uses.
+// synthesised the first time it is asked for and kept from then on, so a run pays only
+// for the sounds it uses; or, while a player looks at the loading screen, all of them on
+// a worker (makeAllInBackground), so building the first vehicle does not wait for its
+// sounds.
 class SoundLibrary {
  public:
   using Recipe = std::function<std::shared_ptr<const SoundClip>()>;
@@ -41,6 +45,7 @@ class SoundLibrary {
   static SoundLibrary withStandardRecipes();
 
   SoundLibrary() = default;
+  // Moves the clips and recipes (not a worker: move a library before it has one).
   SoundLibrary(SoundLibrary&& other) noexcept;
   SoundLibrary& operator=(SoundLibrary&&) = delete;
 
@@ -48,18 +53,25 @@ class SoundLibrary {
   void add(std::shared_ptr<const SoundClip> clip);
   // Adds a clip made when first asked for.
   void add(std::string name, Recipe recipe);
-  // The clip of that name; none, with a report naming it, when there is no such clip.
+  // The clip of that name; none, with a report naming it, when there is no such clip. A
+  // clip being made on another thread is waited for.
   std::shared_ptr<const SoundClip> find(std::string_view name) const;
+  // Makes every clip not made yet, one after another, on a thread of its own, and returns
+  // at once; again, it does nothing. The thread stops after the clip in hand when the
+  // library goes.
+  void makeAllInBackground() const;
   bool contains(std::string_view name) const;
   std::vector<std::string> names() const;
 
  private:
+  using Made = std::shared_future<std::shared_ptr<const SoundClip>>;
   struct Entry {
     Recipe recipe;
-    std::shared_ptr<const SoundClip> clip;
+    Made clip;  // valid once someone has begun to make it
   };
   mutable std::mutex mutex_;  // the standard library is shared; clips are made on demand
   mutable std::map<std::string, Entry, std::less<>> clips_;
+  mutable std::jthread worker_;  // last: it stops and is joined before the clips go
 };
 
 }  // namespace engine

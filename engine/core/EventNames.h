@@ -46,5 +46,7 @@ inline constexpr std::string_view UrlOpen = "url.open";
 inline constexpr std::string_view Log = "log";
 // A script line that could not run: line, text.
 inline constexpr std::string_view ScriptError = "script.error";
+// The run's first frame is on screen (written once; the start-up benchmark waits for it).
+inline constexpr std::string_view FrameShown = "frame.shown";
 
 }  // namespace engine::ev

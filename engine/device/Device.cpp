@@ -1,9 +1,20 @@
 #include "engine/device/Device.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
-#include <unistd.h>
+#include <cctype>
+#include <thread>
+
+#include "engine/core/EventLog.h"
+#include "engine/core/EventNames.h"
+#include "engine/core/Log.h"
+
+extern char** environ;
 
 namespace engine {
 
@@ -45,10 +56,62 @@ std::string Device::defaultDataDirectory() {
 }
 
 int Device::systemMemoryMegabytes() const {
+  if (pinnedMemory_) return *pinnedMemory_;
   const long pages = sysconf(_SC_PHYS_PAGES);
   const long size = sysconf(_SC_PAGE_SIZE);
   if (pages <= 0 || size <= 0) return 0;
   return int((static_cast<long long>(pages) * size) / (1024 * 1024));
+}
+
+namespace {
+
+constexpr std::size_t kLongestUrl = 2048;
+
+bool startsWithNoCase(std::string_view s, std::string_view prefix) {
+  if (s.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+  return true;
+}
+
+// The desktop's handler for addresses, started without a shell: the address is its one
+// argument, so nothing in it can become a command. It is not waited for in the frame; a
+// thread of its own reaps it.
+bool openWithDesktopHandler(const std::string& url) {
+  std::string program = "xdg-open";
+  std::string argument = url;
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+  return true;
+}
+
+}  // namespace
+
+bool Device::isOpenableUrl(std::string_view url) {
+  if (url.size() > kLongestUrl) return false;
+  if (!startsWithNoCase(url, "https://") && !startsWithNoCase(url, "http://")) return false;
+  for (const char c : url)
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return false;  // controls and spaces
+  return true;
+}
+
+bool Device::openUrl(std::string_view url) {
+  const std::string address(url);
+  bool opened = false;
+  if (!isOpenableUrl(url)) {
+    Log::report(LogLevel::Warning, "an address that is not a plain http or https address is not opened: \"" +
+                                       address.substr(0, 200) + "\"");
+  } else {
+    opened = urlOpener_ ? urlOpener_(address) : openWithDesktopHandler(address);
+    if (!opened) Log::report(LogLevel::Warning, "the address could not be opened: " + address);
+  }
+  emitEvent(ev::UrlOpen, {{"url", address}, {"opened", opened}});
+  return opened;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,13 +37,38 @@ class Device {
   // $XDG_DATA_HOME/stuntrider, else ~/.local/share/stuntrider.
   static std::string defaultDataDirectory();
 
-  bool networkReachable() const { return networkReachable_; }
-  void setNetworkReachable(bool on) { networkReachable_ = on; }
+  // Whether the internet is reachable, as the downloads see it: the network is switched
+  // on and the last download that said anything about it reached a server (whatever the
+  // server answered). Until a download says otherwise it is taken to be reachable.
+  bool networkReachable() const { return networkSwitchedOn_ && networkAnswered_; }
+  // The network switch (the phone's airplane mode; `network off` in a script). Off cuts
+  // every download; switching it on again trusts the network until a download fails.
+  bool networkSwitchedOn() const { return networkSwitchedOn_; }
+  void setNetworkSwitchedOn(bool on) {
+    networkSwitchedOn_ = on;
+    if (on) networkAnswered_ = true;
+  }
+  // A download over the network ended: it reached a server, or it found no route or no
+  // reply to its connection.
+  void noteNetworkAnswer(bool answered) { networkAnswered_ = answered; }
 
   std::string_view appIdentifier() const { return "com.stuntrider.game"; }
   std::string_view productName() const { return "Stunt Rider"; }
-  // Installed memory in megabytes.
+  // Installed memory in megabytes: the machine's, unless a run or a test pins it.
   int systemMemoryMegabytes() const;
+  void pinSystemMemoryMegabytes(int megabytes) { pinnedMemory_ = megabytes; }
+
+  // Opens a web address in the desktop's browser (the phone's browser or store app on a
+  // phone). Only http and https addresses without spaces or control characters are
+  // opened; anything else is refused and logged. Every address asked for goes to the
+  // event log as `url.open` {url, opened}. The opener is the desktop's handler
+  // (xdg-open, started directly with the address as its one argument, never through a
+  // shell) unless another is set: a headless run or a test keeps the addresses to itself.
+  using UrlOpener = std::function<bool(const std::string& url)>;
+  bool openUrl(std::string_view url);
+  void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+  // Whether `url` is an address the device opens (the check openUrl makes).
+  static bool isOpenableUrl(std::string_view url);
 
   // The screen's size in pixels (touch positions are in these); the window keeps it
   // up to date, and a run without one keeps the landscape 1280 x 720.
@@ -69,12 +95,15 @@ class Device {
   double realNow_ = 0;
   Clock::duration offset_{0};
   std::string dataDirectory_ = defaultDataDirectory();
-  bool networkReachable_ = true;
+  bool networkSwitchedOn_ = true;
+  bool networkAnswered_ = true;
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
   bool fullScreen_ = false;
   bool neverSleep_ = false;
   int qualityLevel_ = 2;
+  std::optional<int> pinnedMemory_;
+  UrlOpener urlOpener_;
   static inline Device* current_ = nullptr;
 };
 

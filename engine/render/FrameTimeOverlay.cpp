@@ -14,7 +14,7 @@ constexpr float kTextHeight = 18.f;
 constexpr float kGraphHeight = 48.f;
 }  // namespace
 
-FrameTimeOverlay::FrameTimeOverlay(std::shared_ptr<FontAtlas> font) : font_(std::move(font)) {}
+FrameTimeOverlay::FrameTimeOverlay(FontLoader loadFont) : loadFont_(std::move(loadFont)) {}
 
 void FrameTimeOverlay::record(double frameSeconds, int drawCalls) {
   stats_.add(frameSeconds);
@@ -31,6 +31,10 @@ std::string FrameTimeOverlay::summary() const {
 
 void FrameTimeOverlay::drawUi(UiCanvas& canvas) {
   if (!shown) return;
+  if (loadFont_) {
+    font_ = loadFont_();
+    loadFont_ = nullptr;
+  }
   UiQuad panel;
   panel.min = kPanelMin;
   panel.max = kPanelMin + kPanelSize;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,10 +12,12 @@ namespace engine {
 
 // The frame-time overlay that F3 switches on and off: the last frame's time, the
 // median and 99th percentile of recent frames, the draw calls, and a bar per recent
-// frame against the 60 fps line. Without a font it shows the bars only.
+// frame against the 60 fps line. Its font is loaded the first time it is shown, so a run
+// that never shows it never pays for it; without a font it shows the bars only.
 class FrameTimeOverlay : public UiLayer {
  public:
-  explicit FrameTimeOverlay(std::shared_ptr<FontAtlas> font);
+  using FontLoader = std::function<std::shared_ptr<FontAtlas>()>;
+  explicit FrameTimeOverlay(FontLoader loadFont);
 
   bool shown = false;
 
@@ -27,6 +30,7 @@ class FrameTimeOverlay : public UiLayer {
   void drawUi(UiCanvas& canvas) override;
 
  private:
+  FontLoader loadFont_;  // emptied once called
   std::shared_ptr<FontAtlas> font_;
   FrameTimeStats stats_{120};
   int drawCalls_ = 0;

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -50,6 +51,14 @@ std::vector<int> planRasteriserCores(int threadCount, const std::vector<int>& al
   if (threadCount <= 0 || allowedCores.empty() || int(allowedCores.size()) > threadCount) return plan;
   for (int i = 0; i < threadCount; ++i) plan.push_back(allowedCores[std::size_t(i) % allowedCores.size()]);
   return plan;
+}
+
+int rasteriserThreadCount() { return int(rasteriserThreads().size()); }
+
+void limitRasteriserThreads() {
+  const int cores = int(allowedCores().size());
+  const int threads = std::clamp(cores, 1, kMostRasteriserThreads);
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), /*overwrite=*/0);
 }
 
 int spreadRasteriserThreads() {

@@ -20,4 +20,17 @@ std::vector<int> planRasteriserCores(int threadCount, const std::vector<int>& al
 // core (0 when there are none, as with a hardware driver, or no plan).
 int spreadRasteriserThreads();
 
+// How many rasteriser threads this process has now.
+int rasteriserThreadCount();
+
+// Left alone, the rasteriser starts a thread for every core. On a machine of many busy
+// cores, waking them all costs the first frame up to a tenth of a second and the course's
+// frames more than it gains (15 threads drew them in 12 ms, 4 in 7, 8 in 5, with the
+// machine loaded); four start in a few milliseconds.
+constexpr int kMostRasteriserThreads = 4;
+// Sets LP_NUM_THREADS to kMostRasteriserThreads (or fewer, when the process may use fewer
+// cores) unless it is set already. It must run before the first OpenGL context is made,
+// and, since it may change the environment, before other threads are started.
+void limitRasteriserThreads();
+
 }  // namespace engine

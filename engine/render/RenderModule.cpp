@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/EventLog.h"
+#include "engine/core/EventNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
@@ -33,7 +35,7 @@ Result<RenderModule*> RenderModule::install(ModuleHost& host, const Window::Opti
 }
 
 RenderModule::RenderModule(ModuleHost& host, std::unique_ptr<Window> window, std::unique_ptr<SceneRenderer> renderer)
-    : host_(host), window_(std::move(window)), renderer_(std::move(renderer)), overlay_(overlayFont()) {
+    : host_(host), window_(std::move(window)), renderer_(std::move(renderer)), overlay_(overlayFont) {
   // The game keeps the screen awake while it runs unless it says otherwise.
   host_.device().setNeverSleep(true);
   host_.device().setFullScreen(window_->fullScreen());
@@ -90,6 +92,12 @@ void RenderModule::applyDeviceSwitches() {
 void RenderModule::onRender() {
   applyDeviceSwitches();
   overlay_.record(host_.time().realDeltaTime(), stats_.drawCalls);
+  drawAndPresent();
+}
+
+void RenderModule::showNow() { drawAndPresent(); }
+
+void RenderModule::drawAndPresent() {
   const glm::ivec2 pixels = window_->drawableSize();
   std::vector<UiLayer*> layers = layers_;
   layers.push_back(&overlay_);
@@ -105,6 +113,12 @@ void RenderModule::onRender() {
     captureNext_ = false;
   }
   presentWaited_ = window_->present();
+  if (!firstFrameShown_) {
+    firstFrameShown_ = true;
+    emitEvent(ev::FrameShown);
+    // Behind it, what the 3D scene will need (reported, should it fail).
+    (void)renderer_->prepareScene();
+  }
 }
 
 }  // namespace engine

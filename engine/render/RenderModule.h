@@ -22,6 +22,9 @@ class UiLayer;
 // in the render phase it follows the device's full-screen and never-sleep switches, F11
 // (full screen) and F3 (the frame-time overlay), draws the scene and the UI pass, takes
 // the screenshots asked for, and shows the frame.
+//
+// The window opens ready to draw user interface; the programs of the 3D scene are built
+// once the first frame is on screen, so a start screen shows as soon as can be.
 class RenderModule : public EngineModule {
  public:
   // Opens the window (or offscreen surface) and adds the module to the engine; an error
@@ -48,6 +51,9 @@ class RenderModule : public EngineModule {
   Image takeCapture() { return std::move(capture_); }
   // Waits until the GPU has finished what was drawn (for timing whole frames).
   void finish();
+  // Draws what the scene shows now and puts it on screen, outside the frame loop: the
+  // game shows its start screen this way before it loads the rest.
+  void showNow();
 
   void onInput() override;
   void onRender() override;
@@ -55,6 +61,7 @@ class RenderModule : public EngineModule {
  private:
   void applyDeviceSwitches();
   void syncScreenSize();
+  void drawAndPresent();
 
   ModuleHost& host_;
   std::unique_ptr<Window> window_;
@@ -67,6 +74,7 @@ class RenderModule : public EngineModule {
   bool captureNext_ = false;
   bool presentWaited_ = false;
   bool neverSleep_ = true;
+  bool firstFrameShown_ = false;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@ struct RenderStats {
   int meshesCulled = 0;  // outside the camera's view
   int particlesDrawn = 0;
   int uiQuads = 0;
+  int uiBlendedQuads = 0;  // of those, the ones blended over what lies under them
   bool cameraFound = false;
 };
 

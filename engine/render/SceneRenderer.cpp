@@ -3,7 +3,10 @@
 #include <epoxy/gl.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -23,33 +26,45 @@ namespace engine {
 
 struct SceneRenderer::Impl {
   std::unique_ptr<gl::GlTextureCache> textures;
+  std::unique_ptr<gl::UiPass> ui;
+  // Built by prepareScene; a failure is kept, so it is reported once.
   std::unique_ptr<gl::MeshPass> meshes;
   std::unique_ptr<gl::SkyPass> sky;
   std::unique_ptr<gl::ParticlePass> particles;
-  std::unique_ptr<gl::UiPass> ui;
+  std::optional<std::string> sceneFailure;
 };
 
 Result<std::unique_ptr<SceneRenderer>> SceneRenderer::create() {
   using R = Result<std::unique_ptr<SceneRenderer>>;
   auto impl = std::make_unique<Impl>();
-  auto meshes = gl::MeshPass::create();
-  if (!meshes) return R::failure(meshes.error());
-  auto sky = gl::SkyPass::create();
-  if (!sky) return R::failure(sky.error());
-  auto particles = gl::ParticlePass::create();
-  if (!particles) return R::failure(particles.error());
   auto ui = gl::UiPass::create();
   if (!ui) return R::failure(ui.error());
   impl->textures = std::make_unique<gl::GlTextureCache>();
-  impl->meshes = std::move(meshes.value());
-  impl->sky = std::move(sky.value());
-  impl->particles = std::move(particles.value());
   impl->ui = std::move(ui.value());
   // The scene is left-handed (z forward) and drawn without a mirror, so front faces
   // come out clockwise on screen.
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
   return std::unique_ptr<SceneRenderer>(new SceneRenderer(std::move(impl)));
+}
+
+Result<bool> SceneRenderer::prepareScene() {
+  Impl& d = *impl_;
+  if (d.meshes) return true;
+  if (!d.sceneFailure) {
+    auto meshes = gl::MeshPass::create();
+    auto sky = gl::SkyPass::create();
+    auto particles = gl::ParticlePass::create();
+    if (meshes && sky && particles) {
+      d.meshes = std::move(meshes.value());
+      d.sky = std::move(sky.value());
+      d.particles = std::move(particles.value());
+      return true;
+    }
+    d.sceneFailure = !meshes ? meshes.error() : !sky ? sky.error() : particles.error();
+    Log::report(LogLevel::Error, "the 3D scene is not drawn: " + *d.sceneFailure);
+  }
+  return Result<bool>::failure(*d.sceneFailure);
 }
 
 SceneRenderer::SceneRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -68,8 +83,8 @@ RenderStats SceneRenderer::draw(const SceneRuntime& runtime, glm::ivec2 viewport
   glClearColor(clear.r, clear.g, clear.b, 1.f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  if (camera) {
-    stats.cameraFound = true;
+  if (camera) stats.cameraFound = true;
+  if (camera && prepareScene()) {
     gl::FrameView view;
     view.viewport = viewport;
     view.environment = &env;

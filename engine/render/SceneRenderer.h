@@ -19,8 +19,14 @@ class UiLayer;
 // the screen (and the UI is still drawn).
 class SceneRenderer {
  public:
-  // Needs a current OpenGL 3.3 context; an error value says what could not be built.
+  // Needs a current OpenGL 3.3 context; an error value says what could not be built. It
+  // builds what the UI needs only, so a first frame of user interface comes at once;
+  // the programs of the 3D scene are built by prepareScene, or by the first frame that
+  // has a camera.
   static Result<std::unique_ptr<SceneRenderer>> create();
+  // Builds the 3D scene's programs now, if not built yet; an error value says what could
+  // not be built (the frames then draw the user interface only).
+  Result<bool> prepareScene();
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/MipChain.h"
+
 #include <atomic>
 #include <utility>
 
@@ -29,7 +31,17 @@ std::shared_ptr<Texture> Texture::checker(int cells, int cellPixels, glm::u8vec4
 
 void Texture::setImage(Image image) {
   image_ = std::move(image);
+  mipLevels_.clear();
+  mipLevelsMade_ = false;
   ++version_;
+}
+
+const std::vector<Image>& Texture::mipLevels() const {
+  if (!mipLevelsMade_) {
+    mipLevels_ = makeMipChain(image_);
+    mipLevelsMade_ = true;
+  }
+  return mipLevels_;
 }
 
 }  // namespace engine

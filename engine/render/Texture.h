@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -29,6 +30,10 @@ class Texture {
   Filter filter() const { return filter_; }
   // Replaces the pixels (a downloaded picture arriving later, a painted texture).
   void setImage(Image image);
+  // The smaller copies a linear texture is drawn from (MipChain.h), made on the first
+  // call and kept until the pixels change. Whoever makes a large texture on another
+  // thread may call it there, so the renderer need not.
+  const std::vector<Image>& mipLevels() const;
 
   // Unique for the life of the process, so a renderer's cache never confuses two.
   std::uint64_t id() const { return id_; }
@@ -36,6 +41,8 @@ class Texture {
 
  private:
   Image image_;
+  mutable std::vector<Image> mipLevels_;
+  mutable bool mipLevelsMade_ = false;
   Filter filter_;
   std::uint64_t id_;
   std::uint64_t version_ = 1;

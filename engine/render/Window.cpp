@@ -63,6 +63,7 @@ Result<std::unique_ptr<Window>> Window::open(const Options& o) {
   auto impl = std::make_unique<Impl>();
   impl->mode = o.mode;
 
+  limitRasteriserThreads();
   // Offscreen drawing needs no display: SDL's offscreen driver gives an EGL context.
   if (o.mode == RenderMode::Offscreen)
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

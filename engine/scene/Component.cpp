@@ -24,6 +24,10 @@ Component::~Component() {
 
 Transform& Component::transform() const { return object_->transform(); }
 
+bool Component::hearsContacts() const {
+  return created_ && object_ && object_->shownInHierarchy() && !object_->isDestroyed();
+}
+
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;

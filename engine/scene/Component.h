@@ -26,8 +26,9 @@ struct Collision; // defined by the physics layer
 //   onDestroyed   once, when it goes, if onCreated ran
 // A class's live-instance static (`Obj`, `instance`, `Instance`, `mee`: LiveInstance.h) is
 // set just before its onCreated.
-// Hidden objects and disabled components get no step or frame calls. Delayed calls and
-// routines keep running while hidden and end when the component is destroyed.
+// Hidden objects and disabled components get no step or frame calls; disabled components
+// of a shown object still get the trigger and collision calls. Delayed calls and routines
+// keep running while hidden and end when the component is destroyed.
 class Component : public Tracked {
  public:
   Component() = default;
@@ -44,6 +45,9 @@ class Component : public Tracked {
   void setEnabled(bool on);
   // Shown in the hierarchy, enabled and not destroyed: what gets frame calls.
   bool isActive() const { return active_; }
+  // Created, not destroyed and shown in the hierarchy, enabled or not: what hears of
+  // triggers and collisions (a parked bike, its controller disabled, still sounds its crash).
+  bool hearsContacts() const;
   bool hasRunFirst() const { return started_; }
 
   // Delayed calls by name, in game time (they stand still at time scale 0).

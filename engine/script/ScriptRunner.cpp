@@ -337,7 +337,7 @@ void ScriptRunner::addBuiltins() {
                                       : std::string("usage: network on | network off");
                          },
                          [this](Context& c) {
-                           engine_.device().setNetworkReachable(c.line.args[0] == "on");
+                           engine_.device().setNetworkSwitchedOn(c.line.args[0] == "on");
                            return Step::Next;
                          }});
 

@@ -356,6 +356,18 @@ void AdManager::ShowToast(std::string_view msg) {
 
 bool AdManager::isWifi_OR_Data_Availble() const { return engine::device().networkReachable(); }
 
+std::string AdManager::privacyPageUrl() const {
+  const int publisher = int(m_publisher);
+  if (publisher < 0 || publisher >= enumCount<e_publisher>()) return {};
+  const char* file = m_publisher == e_publisher::Quillory ? "/Privacy-Policy.html" : "/PrivacyPolicy.html";
+  return Publishers[std::size_t(publisher)].FileHost + file;
+}
+
+void AdManager::PrivayPolicyClick() {
+  const std::string url = privacyPageUrl();
+  if (!url.empty()) engine::device().openUrl(url);
+}
+
 // ---- launch sequence and loading screen
 
 void AdManager::LoadFirstScene() {
@@ -403,7 +415,10 @@ void AdManager::countLoadingOnItsOwn() {
 }
 
 void AdManager::showLoadingPercent(float fraction) {
-  if (LoadingTxt) LoadingTxt->setText("Loading " + std::to_string(int(fraction * 100.f)) + "%");
+  const int percent = int(fraction * 100.f);
+  if (LoadingTxt) LoadingTxt->setText("Loading " + std::to_string(percent) + "%");
+  // The bar says what the label says, not more.
+  if (LoadingBar) LoadingBar->setFillAmount(float(percent) / 100.f);
 }
 
 void AdManager::setLoadingShown(bool shown) {

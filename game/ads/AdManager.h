@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
 #include "game/ads/AdEnums.h"
 #include "game/ads/AdManagerSettings.h"
 #include "game/ads/Ad_Configs.h"
@@ -54,7 +55,7 @@ class AdManager : public engine::Component, public AdManagerSettings {
   std::shared_ptr<Ad_Configs> M_Ad_Configs;
   engine::Ref<engine::SceneObject> Loading;           // the launch loading screen
   engine::Ref<engine::TextLabel> LoadingTxt;                  // "Loading N%"
-  engine::Ref<engine::SceneObject> LoadingBar;        // not driven
+  engine::Ref<engine::UiImage> LoadingBar;            // fills with the shown percentage
   engine::Ref<engine::SceneObject> ParticlesCamera;   // not used
   engine::Ref<engine::SceneObject> Upgrades_N_Camera; // shown by the unlock-by-video popup
 
@@ -117,6 +118,13 @@ class AdManager : public engine::Component, public AdManagerSettings {
   void ShowToast(std::string_view msg);
   // The device reports the internet reachable (mobile data or a local network).
   bool isWifi_OR_Data_Availble() const;
+
+  // Opens the privacy page of the publisher `m_publisher`: the file "PrivacyPolicy.html"
+  // ("Privacy-Policy.html" for Quillory) on its file host; nothing for a publisher outside
+  // the list. Called by the settings page's privacy button.
+  void PrivayPolicyClick();
+  // The address PrivayPolicyClick opens (empty for a publisher outside the list).
+  std::string privacyPageUrl() const;
 
   // Launch sequence and loading screen.
   void LoadFirstScene();

@@ -35,6 +35,11 @@ void readSettings(ContentFields& f, AdManagerSettings& s) {
 
 }  // namespace
 
+void AdManagerSettings::takeFeedsFrom(std::string_view base) {
+  AllCommonUrl = std::string(base) + "/allcomman.xml";
+  for (PublisherEndpoints& publisher : Publishers) publisher.FileHost = std::string(base);
+}
+
 AdManagerSettings AdManagerSettings::load(const std::string& path) {
   return readContentRecord<AdManagerSettings>(loadContentObject(path), path, ContentFields::Missing::Allowed,
                                               readSettings);

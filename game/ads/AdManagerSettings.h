@@ -31,6 +31,11 @@ struct AdManagerSettings {
   int DailyBonus = 1000;                               // coins of the daily gift
   std::array<PublisherEndpoints, enumCount<e_publisher>()> Publishers;  // by e_publisher
 
+  // Takes both feeds from under `base` (no "/" at its end) instead of the publishers' hosts:
+  // the common feed <base>/allcomman.xml and the menu-ad feeds <base>/PromotionXmls/...
+  // For a publisher's QA trying a feed before it goes live, and for tests on loopback.
+  void takeFeedsFrom(std::string_view base);
+
   // Problems are reported naming the file and the field; that field keeps its default.
   static AdManagerSettings load(const std::string& path);
   static AdManagerSettings parse(std::string_view text, const std::string& file);

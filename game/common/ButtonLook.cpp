@@ -7,10 +7,7 @@
 
 namespace game {
 
-void ButtonLook::onFirstRun() {
-  button_ = object().get<engine::Button>();
-  baseScale_ = transform().localScale();
-}
+void ButtonLook::onFirstRun() { button_ = object().get<engine::Button>(); }
 
 void ButtonLook::onFrame() {
   const engine::Button* button = button_.get();
@@ -21,21 +18,32 @@ void ButtonLook::onFrame() {
 }
 
 void ButtonLook::apply(bool pressed, bool disabled) {
+  // The scale it shrinks from is the one it has when pressed (a button may have popped in).
+  if (pressed && !pressed_) baseScale_ = transform().localScale();
   if (pressed != pressed_) transform().setLocalScale(pressed ? baseScale_ * look::kPressedScale : baseScale_);
-  if (disabled && !disabled_) {
+  pressed_ = pressed;
+  if (disabled != disabled_) {
+    disabled_ = disabled;
+    fade();
+  }
+}
+
+void ButtonLook::setOpacity(float opacity) {
+  if (opacity == opacity_) return;
+  opacity_ = opacity;
+  fade();
+}
+
+void ButtonLook::fade() {
+  const float factor = opacity_ * (disabled_ ? look::kDisabledOpacity : 1.f);
+  if (faded_.empty() && factor != 1.f) {  // the graphics' own opacities, before any fading
     std::vector<engine::Graphic*> graphics;
     object().getAllInChildren(graphics, true);
-    for (engine::Graphic* g : graphics) {
-      faded_.push_back({g, g->alpha()});
-      g->setAlpha(g->alpha() * look::kDisabledOpacity);
-    }
-  } else if (!disabled && disabled_) {
-    for (const Faded& f : faded_)
-      if (engine::Graphic* g = f.graphic.get()) g->setAlpha(f.alpha);
-    faded_.clear();
+    for (engine::Graphic* g : graphics) faded_.push_back({g, g->alpha()});
   }
-  pressed_ = pressed;
-  disabled_ = disabled;
+  for (const Faded& f : faded_)
+    if (engine::Graphic* g = f.graphic.get()) g->setAlpha(f.alpha * factor);
+  if (factor == 1.f) faded_.clear();
 }
 
 }  // namespace game

@@ -19,23 +19,32 @@ namespace game {
 // 96 % (its pill darkens by the button's own tint); not interactable, the whole button --
 // pill, label and icon -- is drawn at 40 % opacity. It follows the button's state each
 // frame, however it changed (a page making it non-interactable, a finger, a script).
+// A page may also draw the whole button at a lower opacity of its own (the previous button
+// at the start of a list, half-seen but still pressable).
 class ButtonLook : public engine::Component {
  public:
+  // The opacity the page gives the whole button, 0..1 (1 unless set), times 40 % while
+  // it is not interactable.
+  float opacity() const { return opacity_; }
+  void setOpacity(float opacity);
+
   void onFirstRun() override;
   void onFrame() override;
 
  private:
   void apply(bool pressed, bool disabled);
+  void fade();
 
   engine::Ref<engine::Button> button_;
   glm::vec3 baseScale_{1.f};
   bool pressed_ = false;
   bool disabled_ = false;
+  float opacity_ = 1.f;
   struct Faded {
     engine::Ref<engine::Graphic> graphic;
     float alpha;
   };
-  std::vector<Faded> faded_;  // the graphics dimmed while disabled, with their own opacity
+  std::vector<Faded> faded_;  // the graphics drawn dimmer, with their own opacity
 };
 
 }  // namespace game

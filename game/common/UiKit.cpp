@@ -51,10 +51,10 @@ void shadow(SceneObject& parent, float radius) {
 // A button: an object of the placement holding its shadow and its shape (filling it), with
 // its operation and its pressed and disabled looks, which then move and fade the whole.
 engine::Button& pressable(SceneObject& parent, std::string name, const Placement& p, glm::vec4 fill,
-                          const engine::Operation& op, const engine::OperationArg& arg) {
+                          const engine::Operation& op, const engine::OperationArg& arg, float radius = kPill) {
   SceneObject& o = box(parent, std::move(name), p);
-  shadow(o, kPill);
-  engine::RoundedBox& shape = rounded(o, "Shape", kFill, fill, kPill);
+  shadow(o, radius);
+  engine::RoundedBox& shape = rounded(o, "Shape", kFill, fill, radius);
   auto& b = o.add<engine::Button>();
   b.setTargetGraphic(&shape);
   b.pressedTint = {look::kPressedShade, look::kPressedShade, look::kPressedShade, 1.f};
@@ -157,6 +157,11 @@ engine::Button& roundButton(SceneObject& parent, std::string name, Icon shape, c
   return button;
 }
 
+engine::Button& tileButton(SceneObject& parent, std::string name, const Placement& p, glm::vec4 color,
+                           engine::Operation op, engine::OperationArg arg) {
+  return pressable(parent, std::move(name), p, color, op, arg, look::kCornerRadius);
+}
+
 engine::Button& closeButton(SceneObject& panel, engine::Operation op) {
   const float s = look::kCloseButtonSize;
   const Placement p{.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}, .position = {-s / 2.f - 14.f, -s / 2.f - 14.f},
@@ -194,6 +199,37 @@ engine::TextLabel& cashDisplay(SceneObject& page) {
   return label(cash, "Cashtext", "0", {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .position = {20.f, 0.f},
                                        .size = {-64.f, 0.f}},
                look::kCashTextSize, engine::TextAlignment::MiddleRight, look::kWhite, true);
+}
+
+engine::TextLabel& pageTitle(SceneObject& page, std::string_view text) {
+  const Placement p{.anchorMin = {0.5f, 1.f}, .anchorMax = {0.5f, 1.f}, .pivot = {0.5f, 1.f},
+                    .position = {0.f, -look::kMargin}, .size = {640.f, 64.f}};
+  Placement under = p;
+  under.position += glm::vec2(0.f, -3.f);
+  label(page, "TitleShadow", text, under, look::kTitleSize + 8.f, engine::TextAlignment::MiddleCenter,
+        look::rgb(0x000000, 0.35f), true);
+  return label(page, "Title", text, p, look::kTitleSize + 8.f, engine::TextAlignment::MiddleCenter, look::kWhite, true);
+}
+
+engine::Button& backButton(SceneObject& page, engine::Operation op) {
+  const float s = look::kRoundButtonSize * 0.84f;
+  return roundButton(page, "BackBtn", Icon::ArrowLeft,
+                     {.anchorMin = {0.f, 1.f}, .anchorMax = {0.f, 1.f}, .pivot = {0.f, 1.f},
+                      .position = {look::kMargin, -look::kMargin + 6.f}, .size = {s, s}},
+                     std::move(op));
+}
+
+engine::UiImage& meter(SceneObject& parent, std::string name, const Placement& p, glm::vec4 color) {
+  engine::RoundedBox& track = rounded(parent, std::move(name), p, look::rgb(0x0A1020, 0.6f), kPill);
+  track.raycastTarget = false;
+  engine::UiImage& bar =
+      box(track.object(), "Bar", {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .size = {-6.f, -6.f}})
+          .add<engine::UiImage>();
+  bar.color = color;
+  bar.fillMethod = engine::FillMethod::Horizontal;
+  bar.fillOrigin = engine::FillOrigin::Left;
+  bar.raycastTarget = false;
+  return bar;
 }
 
 }  // namespace game::ui

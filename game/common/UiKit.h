@@ -89,6 +89,10 @@ engine::Button& secondaryButton(engine::SceneObject& parent, std::string name, s
 // A round button holding an icon (settings, back, pause), a finger wide unless sized.
 engine::Button& roundButton(engine::SceneObject& parent, std::string name, Icon icon, const Placement& p,
                             engine::Operation op, engine::OperationArg arg = {}, bool primary = false);
+// A tile that is a button: a rounded rectangle of one colour (a level on a list, a picture
+// that can be pressed); its contents go on the returned button's object.
+engine::Button& tileButton(engine::SceneObject& parent, std::string name, const Placement& p, glm::vec4 color,
+                           engine::Operation op, engine::OperationArg arg = {});
 // The close button at the panel's top-right corner.
 engine::Button& closeButton(engine::SceneObject& panel, engine::Operation op);
 
@@ -100,5 +104,13 @@ engine::SceneObject& coin(engine::SceneObject& parent, const Placement& p);
 // The cash display at the top right of a page: a gold coin and the amount. Returns the
 // amount's label (a page's `Cashtext`).
 engine::TextLabel& cashDisplay(engine::SceneObject& page);
+
+// A page's title along the top of the screen, bold and white with a soft shadow.
+engine::TextLabel& pageTitle(engine::SceneObject& page, std::string_view text);
+// The way back at the top left of a page: a round button with the left arrow.
+engine::Button& backButton(engine::SceneObject& page, engine::Operation op);
+// A meter: a dark rounded track with a bar in `color` that fills it from the left by the
+// image's fill amount (0..1). Returns the bar.
+engine::UiImage& meter(engine::SceneObject& parent, std::string name, const Placement& p, glm::vec4 color);
 
 }  // namespace game::ui

@@ -7,6 +7,7 @@
 #include "game/common/ContentFolder.h"
 #include "game/common/PersistedKeys.h"
 #include "game/level/LevelCourse.h"
+#include "game/menus/LevelRewards.h"
 #include "game/menus/Levelselection.h"
 #include "game/menus/Upgradepage.h"
 #include "game/menus/VehicleCatalogue.h"
@@ -44,8 +45,8 @@ std::string LevelStart::whyNot() const {
 void LevelStart::begin() const {
   LevelCourse::chosen = course;
   Levelselection::Currentlevel = level;
-  auto played = CourseFile::load(LevelCourse::pathFor(level));
-  Levelselection::Levelreward = played ? played.value().reward : 0;
+  const std::vector<int> rewards = LevelRewards::load();
+  Levelselection::Levelreward = std::size_t(level) <= rewards.size() ? rewards[std::size_t(level - 1)] : 0;
   const std::vector<VehicleEntry> vehicles = showroom();
   for (std::size_t i = 0; i < vehicles.size(); ++i) {
     const bool chosen = vehicle.empty() ? int(i) == Upgradepage::playingCarNum : vehicles[i].name == vehicle;

@@ -17,8 +17,8 @@ struct LevelStart {
   // of the showroom's, a course name that is no name or has no file -- or nothing.
   std::string whyNot() const;
 
-  // The level, its reward (its course's), the vehicle (and its showroom place) and the
-  // course are set, and the level scene loads once the launch scene is in.
+  // The level, its reward (the level selection's), the vehicle (and its showroom place)
+  // and the course are set, and the level scene loads once the launch scene is in.
   void begin() const;
 };
 

@@ -11,6 +11,7 @@
 #include "game/ads/AdController.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/KeptAcrossLoads.h"
+#include "game/ads/XMLReader.h"
 #include "game/common/ContentFolder.h"
 #include "game/common/UiKit.h"
 #include "game/rewards/AdBreakPopHandler.h"
@@ -21,9 +22,15 @@ namespace {
 
 constexpr int kAdBreakSortOrder = 200;  // over the pages and the loading screen, under a shown ad
 
+struct LoadingScreen {
+  engine::SceneObject& loading;
+  engine::TextLabel& label;
+  engine::UiImage& bar;
+};
+
 // The launch loading screen: over everything else, and taking the presses meant for
-// what loads behind it. Hidden until the ad manager shows it.
-void buildLoadingScreen(AdManager& manager, engine::SceneObject& parent) {
+// what loads behind it. Hidden until shown.
+LoadingScreen buildLoadingScreen(engine::SceneObject& parent) {
   using engine::RectLayout;
   auto& loading = engine::SceneObject::create("Loading", &parent);
   loading.hide();
@@ -40,18 +47,23 @@ void buildLoadingScreen(AdManager& manager, engine::SceneObject& parent) {
   label.fontSize = 40.f;
   label.alignment = engine::TextAlignment::MiddleCenter;
 
+  // The bar fills from the left over a dim track, empty until the label counts.
+  auto& track = engine::SceneObject::create("LoadingTrack", &loading);
+  RectLayout::on(track).place({.position = {0.f, -40.f}, .size = {600.f, 16.f}});
+  track.add<engine::UiImage>().color = {0.2f, 0.22f, 0.27f, 1.f};
   auto& bar = engine::SceneObject::create("LoadingBar", &loading);
   RectLayout::on(bar).place({.position = {0.f, -40.f}, .size = {600.f, 16.f}});
-  bar.add<engine::UiImage>().color = {0.95f, 0.62f, 0.1f, 1.f};
-
-  manager.Loading = &loading;
-  manager.LoadingTxt = &label;
-  manager.LoadingBar = &bar;
+  auto& fill = bar.add<engine::UiImage>();
+  fill.color = {0.95f, 0.62f, 0.1f, 1.f};
+  fill.fillMethod = engine::FillMethod::Horizontal;
+  fill.fillOrigin = engine::FillOrigin::Left;
+  fill.setFillAmount(0.f);
+  return {loading, label, fill};
 }
 
 }  // namespace
 
-void buildLaunchScene() {
+void buildLaunchScene(const std::string& feedBase) {
   // The asset is loaded (and so reset) before the ad manager is created.
   auto configs = std::make_shared<Ad_Configs>(AdConfigsFile::load(contentPath(AdConfigsFile::kContentPath)));
   configs->OnEnable();
@@ -60,9 +72,13 @@ void buildLaunchScene() {
   root.add<KeptAcrossLoads>();
   auto& manager = root.add<AdManager>();
   static_cast<AdManagerSettings&>(manager) = AdManagerSettings::load(contentPath(AdManagerSettings::kContentPath));
+  if (!feedBase.empty()) manager.takeFeedsFrom(feedBase);
   manager.M_Ad_Configs = std::move(configs);
 
-  buildLoadingScreen(manager, root);
+  const LoadingScreen loading = buildLoadingScreen(root);
+  manager.Loading = &loading.loading;
+  manager.LoadingTxt = &loading.label;
+  manager.LoadingBar = &loading.bar;
   manager.Upgrades_N_Camera = &engine::SceneObject::create("Upgrades_N_Camera", &root);
 
   // Beside the ad manager for the whole run: the ad network adapter, the analytics client,
@@ -72,6 +88,13 @@ void buildLaunchScene() {
       AdControllerSettings::load(contentPath(AdControllerSettings::kContentPath));
   engine::SceneObject::create("FirebaseController", &root).add<FirebaseController>();
   AdBreakPopHandler::build(ui::screen("AdBreakScreen", kAdBreakSortOrder, &root));
+  engine::SceneObject::create("XMLReader", &root).add<XMLReader>();
+}
+
+void showStartScreen() {
+  auto& root = engine::SceneObject::create("StartScreen");
+  // The label stays empty: flat quads only, so the first frame waits for no text.
+  buildLoadingScreen(root).loading.show();
 }
 
 }  // namespace game

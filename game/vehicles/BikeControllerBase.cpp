@@ -335,8 +335,9 @@ void BikeControllerBase::makeWheelParticle(int index, const WheelComponent& w) {
   }
   engine::SceneObject& o = **made;
   o.setName("WheelParticle");
+  // A plain source: the surface effects change its clip only while it is silent, so a
+  // skid must play to its end for the rolling clip to come back.
   auto& sound = o.add<engine::SoundSource>();
-  sound.setLoop(true);  // the rolling and skidding clips are loops
   sound.setSpatial(true);
   Particle[std::size_t(index)] = &o;
   particleParts[std::size_t(index)] = {o.getInChildren<engine::ParticleEmitter>(true), &sound};

@@ -27,8 +27,8 @@ namespace game {
 // and it shows all that through the bike's lights, particles and sounds (BikeEffects).
 //
 // Wheel 0 is the front wheel (steers, not driven), wheel 1 the rear (driven, never steers).
-// While the component is disabled it does nothing; the rigid body keeps what the last step
-// left. BikeControl (the player's bike) and AIControl are the two kinds.
+// While the component is disabled it only sounds its crashes (collisions reach disabled
+// components); the rigid body keeps what the last step left. BikeControl (the player's bike) and AIControl are the two kinds.
 class BikeControllerBase : public engine::Component {
  public:
   static constexpr int kWheelColliderLayer = 11;

@@ -248,6 +248,8 @@ void CarController::repairCar() { damage_.repair(); }
 // ---- hits ---------------------------------------------------------------------------
 
 void CarController::onCollisionEnter(const engine::Collision& collision) {
+  // Collisions reach disabled components too; a parked car takes no damage.
+  if (!enabled()) return;
   const Impact impact = Impact::of(collision);
   const DamageSetting& d = setting.damage;
   if (impact.speed < d.minImpactSpeed) return;

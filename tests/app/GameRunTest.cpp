@@ -33,11 +33,20 @@ class GameRun : public ::testing::Test {
     for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
     return out;
   }
+  // Why nothing can be drawn offscreen on this machine; empty when it can.
+  static std::string noOffscreenDrawing() {
+    engine::Window::Options probe;
+    probe.mode = engine::RenderMode::Offscreen;
+    probe.width = probe.height = 16;
+    auto w = engine::Window::open(probe);
+    return w ? std::string() : "no OpenGL context can be made: " + w.error();
+  }
   app::RunOptions headless() {
     app::RunOptions o;
     o.headless = true;
     o.events = dir + "/events.jsonl";
     o.dataDir = dir + "/data";
+    o.feedBase = "file://" + dir + "/no-feeds";  // off the network: the feeds are not there
     return o;
   }
 };
@@ -57,8 +66,9 @@ TEST_F(GameRun, TheFirstRunStoresTheCoreKeysInTheDataDirectoryAndTheNextFindsThe
   std::vector<std::string> written;
   for (const auto& e : readEvents(o.events))
     if (e["ev"].get<std::string>() == engine::ev::StoreWrite) written.push_back(e["key"]);
-  // The launch count, then the three core keys.
-  EXPECT_EQ(written, (std::vector<std::string>{"SessionCount", "Levelsunlocked", "Vehiclesunlocked", "Totalcash"}));
+  // The launch count, the three core keys, and a second later full screen's first launch.
+  EXPECT_EQ(written, (std::vector<std::string>{"SessionCount", "Levelsunlocked", "Vehiclesunlocked", "Totalcash",
+                                               "EnableFullScreen"}));
   {
     engine::SettingsStore store(o.dataDir);
     EXPECT_EQ(store.getInt("Levelsunlocked"), 1);
@@ -168,10 +178,7 @@ TEST_F(GameRun, TheAdNetworksSettingsAndScriptLinesAreCheckedAndAnAdsCloseWithNo
 namespace {
 
 TEST_F(GameRun, AnOffscreenRunTakesTheScriptsScreenshots) {
-  engine::Window::Options probe;
-  probe.mode = engine::RenderMode::Offscreen;
-  probe.width = probe.height = 16;
-  if (auto w = engine::Window::open(probe); !w) GTEST_SKIP() << "no OpenGL context can be made: " << w.error();
+  if (const std::string why = noOffscreenDrawing(); !why.empty()) GTEST_SKIP() << why;
   app::RunOptions o = headless();
   o.render = "offscreen";
   o.script = write("shot.txt", "wait 0.5\nscreenshot " + dir + "/shots/launch.png\nwait 0.1\n");
@@ -180,6 +187,24 @@ TEST_F(GameRun, AnOffscreenRunTakesTheScriptsScreenshots) {
   char sig[4] = {};
   png.read(sig, 4);
   EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+TEST_F(GameRun, ARunThatDrawsShowsItsLoadingScreenBeforeItLoadsTheGame) {
+  if (const std::string why = noOffscreenDrawing(); !why.empty()) GTEST_SKIP() << why;
+  app::RunOptions o = headless();
+  o.render = "offscreen";
+  o.seconds = 0.2;
+  ASSERT_EQ(app::runGame(o), 0);
+  using namespace engine;
+  std::vector<std::string> order;  // the first frame on screen, the launch scene, the store
+  for (const auto& e : readEvents(o.events)) {
+    const std::string name = e["ev"];
+    if (name == ev::FrameShown || (name == ev::SceneLoad && e["name"] == "Launch") || name == ev::StoreWrite)
+      order.push_back(name);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{std::string(ev::FrameShown), std::string(ev::SceneLoad),
+                                             std::string(ev::StoreWrite)}))
+      << "one first frame, before the content is read and the store written";
 }
 
 TEST_F(GameRun, WithoutARendererAScreenshotIsReportedAsNotTaken) {
@@ -205,6 +230,38 @@ TEST(CommandLine, AnUnknownRenderModeIsAMistake) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(app::parseCommandLine(3, const_cast<char**>(bad), o), 2);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("--render"), std::string::npos);
+}
+
+TEST(CommandLine, AFeedBaseIsAWebOrFileAddressAndLosesItsTrailingSlash) {
+  struct Row {
+    const char* given;
+    const char* taken;  // nullptr: a mistake
+  } rows[] = {
+      {"http://127.0.0.1:8080/qa/", "http://127.0.0.1:8080/qa"},
+      {"https://files.example.org", "https://files.example.org"},
+      {"file:///tmp/feeds//", "file:///tmp/feeds"},
+      {"/tmp/feeds", nullptr},  // a path is no address
+      {"ftp://files.example.org", nullptr},
+      {"https://", nullptr},
+  };
+  for (const Row& row : rows) {
+    app::RunOptions o;
+    const char* argv[] = {"stuntrider", "--feed-base", row.given};
+    testing::internal::CaptureStderr();
+    const auto stop = app::parseCommandLine(3, const_cast<char**>(argv), o);
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (row.taken) {
+      EXPECT_FALSE(stop) << row.given << ": " << err;
+      EXPECT_EQ(o.feedBase, row.taken);
+    } else {
+      EXPECT_EQ(stop, 2) << row.given;
+      EXPECT_NE(err.find("not an http, https or file address"), std::string::npos) << err;
+    }
+  }
+  app::RunOptions o;
+  const char* argv[] = {"stuntrider", "feedcheck", "allcomman.xml"};
+  EXPECT_FALSE(app::parseCommandLine(3, const_cast<char**>(argv), o));
+  EXPECT_EQ(o.feedCheck, "allcomman.xml");
 }
 
 TEST(CommandLine, EachAdsSettingIsOneWordsArgumentKeptInOrder) {

@@ -17,6 +17,7 @@ TEST(LaunchSequence, TheLoadingScreenThenTheMenuAfterThreeSecondsThenTheLaunchAc
   o.events = dir + "-events.jsonl";
   o.dataDir = dir + "-data";
   o.seconds = 8;
+  o.feedBase = "file://" + dir + "-no-feeds";  // off the network: no feed, the start values
   ASSERT_EQ(app::runGame(o), 0);
 
   std::vector<std::string> steps;
@@ -33,15 +34,18 @@ TEST(LaunchSequence, TheLoadingScreenThenTheMenuAfterThreeSecondsThenTheLaunchAc
     times.push_back(e["t"].get<double>());
   }
   std::system(("rm -rf '" + o.dataDir + "' '" + o.events + "'").c_str());
-  // The menu page comes on screen as its scene comes in, and leaves it when the run ends.
-  ASSERT_EQ(steps, (std::vector<std::string>{"scene Launch", "page.shown Loading", "page.shown Menupage", "scene Menu",
-                                             "page.hidden Loading", "action Launch_Ad", "page.hidden Menupage"}));
+  // The menu page (and on a first launch the name page over it) comes on screen as its
+  // scene comes in, and leaves it when the run ends.
+  ASSERT_EQ(steps, (std::vector<std::string>{"scene Launch", "page.shown Loading", "page.shown Menupage",
+                                             "page.shown EnterPlayerName", "scene Menu", "page.hidden Loading",
+                                             "action Launch_Ad", "page.hidden Menupage",
+                                             "page.hidden EnterPlayerName"}));
   EXPECT_LT(times[1], 0.05) << "the loading screen comes up in the first frame";
-  EXPECT_GE(times[3] - times[1], 3.0) << "the menu waits 3 s for the feeds";
-  EXPECT_LT(times[3] - times[1], 3.1);
-  EXPECT_EQ(times[2], times[3]);
-  EXPECT_EQ(times[4], times[3]);
-  EXPECT_NEAR(times[5] - times[3], 3.0, 0.02);
+  EXPECT_GE(times[4] - times[1], 3.0) << "the menu waits 3 s for the feeds";
+  EXPECT_LT(times[4] - times[1], 3.1);
+  EXPECT_EQ(times[2], times[4]);
+  EXPECT_EQ(times[5], times[4]);
+  EXPECT_NEAR(times[6] - times[4], 3.0, 0.02);
 }
 
 }  // namespace

@@ -86,6 +86,36 @@ DataDir::~DataDir() {
   std::filesystem::remove_all(path, ec);
 }
 
+namespace {
+
+// Starts the game's executable directly, without a shell, with what it prints going to
+// `output`, and waits for it; the exit code, or -1 when it could not be started.
+int runExecutable(std::vector<std::string> args, const std::string& output) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (spawned != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+bool storeBefore(const std::string& dataDir, const std::string& key, const std::string& type,
+                 const std::string& value) {
+  const DataDir own;
+  return runExecutable({STUNT_EXECUTABLE, "--data-dir", dataDir, "prefs", "set", key, type, value},
+                       own.path + "/output.txt") == 0;
+}
+
 FlowRun FlowRun::play(const std::string& script, const RunSettings& settings) {
   FlowRun run;
   const DataDir own;  // the run's log and output, and its settings unless a folder is given
@@ -95,29 +125,15 @@ FlowRun FlowRun::play(const std::string& script, const RunSettings& settings) {
   std::vector<std::string> args{STUNT_EXECUTABLE, "--headless",           "--script",
                                 std::string(STUNT_FLOWS_DIR) + "/" + script, "--events", events,
                                 "--data-dir",     dataDir,                "--clock",
-                                settings.clock};
+                                settings.clock,   "--feed-base",
+                                settings.feedBase.empty() ? "file://" + own.path + "/no-feeds" : settings.feedBase};
   args.insert(args.end(), settings.extraArgs.begin(), settings.extraArgs.end());
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  // Started directly, without a shell; what it prints goes to a file.
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&files);
-  if (spawned != 0) {
-    run.output = std::string("cannot start ") + argv[0];
+  run.exitCode = runExecutable(std::move(args), output);
+  if (run.exitCode < 0) {
+    run.output = std::string("cannot start ") + STUNT_EXECUTABLE;
     return run;
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   run.output = readFile(output);
-
   std::vector<nlohmann::json> lines;
   std::ifstream in(events);
   for (std::string line; std::getline(in, line);) {

@@ -56,10 +56,18 @@ struct DataDir {
   std::string path;
 };
 
+// Stores a value in a data folder before a run, as `stuntrider prefs set KEY TYPE VALUE`
+// does (a player who has played before); false when that failed.
+bool storeBefore(const std::string& dataDir, const std::string& key, const std::string& type,
+                 const std::string& value);
+
 // How to start the game for a flow: the data directory is a fresh one unless given.
 struct RunSettings {
   std::string clock = "2026-03-02T10:00:00";  // the device clock at start
   std::string dataDir{};
+  // Where the remote feeds come from (--feed-base); empty: a folder without feeds, so a
+  // flow never goes out to the network and runs on the start values.
+  std::string feedBase{};
   std::vector<std::string> extraArgs{};  // more of the command line
 };
 

@@ -20,6 +20,7 @@
 #include "game/scenes/GameScenes.h"
 #include "packages/adnetwork/TestAdNetwork.h"
 #include "packages/analytics/AnalyticsService.h"
+#include "packages/tween/TweenSystem.h"
 #include "tests/flows/FlowRun.h"
 #include "tests/flows/LevelRunStandIn.h"
 
@@ -38,6 +39,7 @@ int playInProcess(const std::string& script, std::vector<nlohmann::json>& log) {
   });
   auto& ads = engine.addModule<adnetwork::TestAdNetwork>(engine, 0);
   engine.addModule<analytics::AnalyticsService>(engine);
+  engine.addModule<tween::TweenSystem>(engine.time());  // the menu scene's motion, as in the game
 
   game::defineScenes(engine.scenes(), engine.templates());
   // The stand-ins join the real scenes as they come in.

@@ -21,20 +21,21 @@ TEST(LevelFlow, TheDemonstrationCourseRiddenToItsFinishReportsEachStepAndPaysThe
   const auto launch = log.expect(ev::SceneLoad, {{"name", "Launch"}});
   const auto scene = log.expect(ev::SceneLoad, {{"name", "FinalScene"}, {"build", 2}}, launch);
   EXPECT_EQ(log.find(ev::SceneLoad, {}, launch).text("name"), "FinalScene") << "no menu on the way";
-  const auto inGame = log.expect(ev::ReportPage, {{"page", "InGame"}, {"level", 1}, {"score", 1000}}, scene);
+  const auto inGame = log.expect(ev::ReportPage, {{"page", "InGame"}, {"level", 1}, {"score", 500}}, scene);
   const auto help = log.expect(ev::PageShown, {{"page", "HelpPanel"}}, inGame);
   EXPECT_NEAR(help.t() - scene.t(), 1.2, 0.05);
   const auto helpClosed = log.expect(ev::StoreWrite, {{"key", "Help"}, {"value", 1}}, help);
   const auto saved = log.expect(ev::PageShown, {{"page", "SavePointMarker"}}, helpClosed);
-  const auto won = log.expect(ev::ReportAction, {{"action", "Lvl_Win"}, {"level", 1}, {"score", 1000}}, saved);
+  const auto won = log.expect(ev::ReportAction, {{"action", "Lvl_Win"}, {"level", 1}, {"score", 500}}, saved);
   const auto ad = log.expect(ev::AdShow, {{"kind", "interstitial"}}, won);
   const auto closed = log.expect(ev::AdClosed, {{"kind", "interstitial"}}, ad);
   const auto page = log.expect(ev::PageShown, {{"page", "LevelComplete"}}, closed);
   EXPECT_NEAR(page.t() - won.t(), 0.5, 0.03) << "half a second of game time, which the ad held";
-  const auto reward = log.expect(ev::Cash, {{"before", 0}, {"after", 1000}, {"by", "Addcash"}}, page);
-  const auto stars = log.expect(ev::Cash, {{"before", 1000}, {"after", 2500}, {"by", "Addcash"}}, reward);
+  // Level 1's reward as the level selection pays it, then three stars at 500.
+  const auto reward = log.expect(ev::Cash, {{"before", 0}, {"after", 500}, {"by", "Addcash"}}, page);
+  const auto stars = log.expect(ev::Cash, {{"before", 500}, {"after", 2000}, {"by", "Addcash"}}, reward);
   const auto opened = log.expect(ev::StoreWrite, {{"key", "Levelsunlocked"}, {"value", 2}}, stars);
-  const auto lcPage = log.expect(ev::ReportPage, {{"page", "LCPage"}, {"level", 1}, {"score", 1000}}, opened);
+  const auto lcPage = log.expect(ev::ReportPage, {{"page", "LCPage"}, {"level", 1}, {"score", 500}}, opened);
   log.expect(ev::SceneLoad, {{"name", "Menu"}}, lcPage);
   EXPECT_EQ(log.count(ev::ReportAction, {{"action", "Lvl_Fail"}}), 0);
   EXPECT_EQ(log.count(ev::PageShown, {{"page", "ResumeOffer"}}), 0) << "no crash on the way";

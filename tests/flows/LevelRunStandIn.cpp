@@ -6,7 +6,8 @@
 namespace flows {
 
 LevelRunStandIn& LevelRunStandIn::build() {
-  auto& page = game::ui::page<LevelRunStandIn>(game::ui::screen("LevelScreen"));
+  // Over the menu scene's pages and popups, as the level scene would replace them.
+  auto& page = game::ui::page<LevelRunStandIn>(game::ui::screen("LevelScreen", 50));
   game::ui::primaryButton(page.object(), "FinishBtn", "FINISH", {.position = {-200.f, 0.f}, .size = {320.f, 0.f}},
                           STUNT_OPERATION(&page, LevelRunStandIn, Finish));
   game::ui::secondaryButton(page.object(), "ContinueBtn", "CONTINUE", {.position = {200.f, 0.f}, .size = {320.f, 0.f}},

@@ -17,6 +17,7 @@ constexpr float kEnterDistance = 0.005f;
 std::uint64_t keyOf(std::uint32_t low, std::uint32_t high) { return (std::uint64_t(low) << 32) | high; }
 
 // The objects whose components hear about a collider: its body's object and its own.
+// Disabled components hear too; those of hidden or destroyed objects do not.
 template <class Fn>
 void forEachReceiver(Collider& c, Fn&& fn) {
   RigidBody* body = c.attachedRigidBody();
@@ -25,7 +26,7 @@ void forEachReceiver(Collider& c, Fn&& fn) {
   const auto tell = [&](SceneObject& o) {
     const auto& components = o.components();
     for (std::size_t i = 0; i < components.size(); ++i)  // handlers may add components
-      if (Component* target = components[i].get(); target->isActive()) fn(*target);
+      if (Component* target = components[i].get(); target->hearsContacts()) fn(*target);
   };
   tell(*owner);
   if (owner != &c.object()) tell(c.object());

@@ -191,41 +191,51 @@ void main() {
 }
 )";
 
+// The UI pass's two programs share one vertex layout. Flat quads are most of the screen
+// (backdrops, panels, bars), so they get a program of their own that fetches no texture;
+// the clip rectangle is the scissor's, so no pixel is tested against it.
 inline constexpr const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;  // reference units, top-left origin
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aKind;
-layout(location = 4) in vec4 aClip;     // the rectangle outside which nothing is painted
 uniform vec2 uReferenceSize;
 out vec2 vUv;
 out vec4 vColor;
-out float vKind;
-out vec2 vReference;
-flat out vec4 vClip;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  vKind = aKind;
-  vReference = aPosition;
-  vClip = aClip;
   gl_Position = vec4(aPosition.x / uReferenceSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uReferenceSize.y * 2.0, 0.0, 1.0);
 }
 )";
 
-inline constexpr const char* kUiFragment = R"(#version 330 core
+inline constexpr const char* kUiColourVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uReferenceSize;
+out vec4 vColor;
+void main() {
+  vColor = aColor;
+  gl_Position = vec4(aPosition.x / uReferenceSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uReferenceSize.y * 2.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiColourFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 oColor;
+void main() { oColor = vColor; }
+)";
+
+// Pictures are tinted by the colour; a letter takes only the texture's alpha as its
+// coverage (uGlyph 1), painted in the colour.
+inline constexpr const char* kUiTexturedFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
-in float vKind;  // 0 colour, 1 picture, 2 glyph
-in vec2 vReference;
-flat in vec4 vClip;
 uniform sampler2D uTexture;
+uniform float uGlyph;
 out vec4 oColor;
 void main() {
-  if (vReference.x < vClip.x || vReference.y < vClip.y || vReference.x >= vClip.z || vReference.y >= vClip.w) discard;
-  if (vKind < 0.5) { oColor = vColor; return; }
   vec4 t = texture(uTexture, vUv);
-  oColor = vKind < 1.5 ? vColor * t : vec4(vColor.rgb, vColor.a * t.a);
+  oColor = vColor * mix(t, vec4(1.0, 1.0, 1.0, t.a), uGlyph);
 }
 )";
 

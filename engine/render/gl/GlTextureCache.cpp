@@ -10,7 +10,14 @@ void upload(GLuint name, const Texture& t) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.image().rgba.data());
   const bool nearest = t.filter() == Texture::Filter::Nearest;
-  if (!nearest) glGenerateMipmap(GL_TEXTURE_2D);
+  // The smaller levels come from the CPU: the software rasteriser's glGenerateMipmap
+  // compiles a shader on first use, a tenth of a second on the first frame.
+  GLint level = 0;
+  if (!nearest)
+    for (const Image& smaller : t.mipLevels())
+      glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   smaller.rgba.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
   // Repeat, so a scrolled offset wraps the pattern around.

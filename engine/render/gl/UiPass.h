@@ -18,7 +18,10 @@ namespace engine::gl {
 class GlTextureCache;
 
 // The user-interface pass: the layers paint quads through the UiCanvas it is; quads are
-// kept in order and drawn in runs that share a texture.
+// kept in order and drawn in runs. Under the software rasteriser every pixel pays for
+// what its program does, so a run is what can be drawn the cheapest way: flat quads by a
+// program that fetches no texture, opaque ones without blending, and the clip rectangle
+// as the scissor instead of a test in every pixel.
 class UiPass : public UiCanvas {
  public:
   static Result<std::unique_ptr<UiPass>> create();
@@ -34,17 +37,24 @@ class UiPass : public UiCanvas {
     float position[2];
     float uv[2];
     float color[4];
-    float kind;
-    float clip[4];  // min x, min y, max x, max y
   };
+  // Quads drawn by one call: the same texture (none: flat colour), kind of texture,
+  // blending and clip rectangle.
   struct Run {
     const Texture* texture;
+    bool glyphs;
+    bool blended;
+    glm::vec2 clipMin, clipMax;
     std::size_t first, count;
   };
-  explicit UiPass(GlProgram program);
+  UiPass(GlProgram colour, GlProgram textured);
+  bool sameRun(const Run& run, const Texture* texture, bool glyphs, bool blended, const UiQuad& q) const;
+  // The clip rectangle in pixels, from the bottom-left as the scissor takes it; false
+  // when the quad is not clipped.
+  bool scissorBox(const Run& run, GLint box[4]) const;
 
-  GlProgram program_;
-  GLint referenceSize_, texture_;
+  GlProgram colour_, textured_;
+  GLint colourReferenceSize_, texturedReferenceSize_, texture_, glyph_;
   GlStream stream_;
   glm::vec2 pixels_{UiCanvas::kReferenceSize};
   std::vector<Vertex> vertices_;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 #include <cmath>
 #include <numbers>
 
@@ -147,6 +151,40 @@ TEST(SoundLibrary, AClipIsMadeOnceWhenFirstAskedFor) {
   EXPECT_EQ(made, 1);
   library.add(testing_support::sineClip(500, 0.1));  // named "sine"
   EXPECT_TRUE(library.find("sine"));
+}
+
+TEST(SoundLibrary, TheClipsCanBeMadeOnAWorkerAndOneAskedForMeanwhileIsWaitedForNotMadeAgain) {
+  SoundLibrary library;
+  std::atomic<int> made{0};
+  std::atomic<bool> slowBegun{false};
+  std::thread::id slowMadeOn;
+  std::promise<void> finishSlow;
+  const std::shared_future<void> slowMayFinish = finishSlow.get_future().share();
+  library.add("Quick", [&] {
+    ++made;
+    return testing_support::sineClip(500, 0.1);
+  });
+  library.add("Slow", [&] {
+    ++made;
+    slowMadeOn = std::this_thread::get_id();
+    slowBegun = true;
+    slowMayFinish.wait();
+    return testing_support::sineClip(1000, 0.1);
+  });
+  library.makeAllInBackground();
+  library.makeAllInBackground();  // one worker is enough
+  for (int i = 0; i < 5000 && !slowBegun; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(slowBegun) << "the worker came to the second clip";
+  EXPECT_NE(slowMadeOn, std::this_thread::get_id());
+
+  auto asked = std::async(std::launch::async, [&] { return library.find("Slow"); });
+  EXPECT_EQ(asked.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout) << "waits for the worker";
+  finishSlow.set_value();
+  const auto clip = asked.get();
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(library.find("Slow"), clip);
+  EXPECT_TRUE(library.find("Quick"));
+  EXPECT_EQ(made, 2) << "each clip made once";
 }
 
 TEST(SoundLibrary, AMissingClipIsReportedByNameAndFoundAsNothing) {

@@ -102,6 +102,25 @@ TEST_F(Events, CollidersThatTurnStayEnteredWhileTheyTurn) {
   EXPECT_LT(spinner.transform().forward().z, 0.99f) << "and so did the body";
 }
 
+TEST_F(Events, DisabledComponentsOfAShownObjectStillHearTriggersAndCollisions) {
+  makeFloor();
+  SceneObject& volume = makeTrigger("Volume", {0.f, 0.f, 5.f}, {4.f, 4.f, 2.f});
+  SceneObject& ball = flyingBall("Ball", {0.f, 1.f, 3.f}, {0.f, 0.f, 5.f});
+  auto& ballLog = ball.add<ContactLog>();
+  auto& volumeLog = volume.add<ContactLog>();
+  ballLog.setEnabled(false);
+  volumeLog.setEnabled(false);
+  simulate(1.0);
+  EXPECT_EQ(ballLog.lines, (std::vector<std::string>{"enter:Volume", "exit:Volume"}));
+  EXPECT_EQ(volumeLog.lines, (std::vector<std::string>{"enter:Ball", "exit:Ball"}));
+
+  SceneObject& crate = makeBox("Crate", {0.f, 1.f, -4.f});
+  auto& crateLog = crate.add<ContactLog>();
+  crateLog.setEnabled(false);
+  simulate(1.0);
+  EXPECT_EQ(crateLog.hits.size(), 1u) << "landing on the floor";
+}
+
 // Hides its own object when anything enters it, as a collected star does.
 class HideOnEnter : public engine::Component {
  public:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 struct PlanCase {
@@ -21,6 +23,20 @@ TEST(RasteriserThreads, EachThreadGetsACoreOnlyWhenTheCoresAreFew) {
       {"no cores known", 2, {}, {}},
   };
   for (const PlanCase& c : cases) EXPECT_EQ(engine::planRasteriserCores(c.threads, c.cores), c.plan) << c.name;
+}
+
+TEST(RasteriserThreads, TheirNumberIsLimitedOnlyWhenNobodyChoseIt) {
+  unsetenv("LP_NUM_THREADS");
+  engine::limitRasteriserThreads();
+  const char* chosen = std::getenv("LP_NUM_THREADS");
+  ASSERT_NE(chosen, nullptr);
+  const int threads = std::atoi(chosen);
+  EXPECT_GE(threads, 1);
+  EXPECT_LE(threads, engine::kMostRasteriserThreads);
+
+  setenv("LP_NUM_THREADS", "7", 1);
+  engine::limitRasteriserThreads();
+  EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "7") << "a choice of the user's stands";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/RasteriserThreads.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/support/LogCapture.h"
@@ -30,6 +31,23 @@ bool bluish(glm::u8vec4 p) { return p.b > 100 && p.b > 2 * p.r; }
 bool greyish(glm::u8vec4 p) {
   return std::abs(int(p.r) - int(p.g)) < 8 && std::abs(int(p.g) - int(p.b)) < 8 && brightness(p) > 40 &&
          brightness(p) < 235;
+}
+
+TEST(RenderTeardown, ClosingTheLastWindowEndsEveryRasteriserThread) {
+  // The leak checker stops every thread at exit: none of the driver's may still be running
+  // (or half gone) by then, so closing the last window takes them all down at once.
+  for (int round = 0; round < 3; ++round) {
+    engine::Window::Options o;
+    o.mode = engine::RenderMode::Offscreen;
+    o.width = 64;
+    o.height = 36;
+    {
+      auto window = engine::Window::open(o);
+      if (!window) GTEST_SKIP() << "no OpenGL context can be made on this machine: " << window.error();
+      (*window)->present();
+    }
+    EXPECT_EQ(engine::rasteriserThreadCount(), 0) << "round " << round;
+  }
 }
 
 class Render : public RenderFixture {

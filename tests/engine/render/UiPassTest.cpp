@@ -1,5 +1,6 @@
 // The UI pass, the frame-time overlay and the window's switches, drawn offscreen.
 #include "engine/render/FontAtlas.h"
+#include "engine/render/Texture.h"
 #include "engine/render/UiCanvas.h"
 #include "engine/render/UiLayer.h"
 #include "engine/scene/SceneObject.h"
@@ -29,6 +30,23 @@ class Panel : public engine::Component, public engine::UiLayer {
   glm::vec4 color_;
 };
 
+// Paints the quads it is given, in order.
+class Quads : public engine::Component, public engine::UiLayer {
+ public:
+  std::vector<engine::UiQuad> quads;
+  void drawUi(engine::UiCanvas& canvas) override {
+    for (const auto& q : quads) canvas.drawQuad(q);
+  }
+};
+
+engine::UiQuad flat(glm::vec2 min, glm::vec2 max, glm::vec4 color) {
+  engine::UiQuad q;
+  q.min = min;
+  q.max = max;
+  q.color = color;
+  return q;
+}
+
 class UiPass : public RenderFixture {};
 
 TEST_F(UiPass, QuadsArePlacedInReferenceUnitsWhateverTheScreenSize) {
@@ -57,6 +75,57 @@ TEST_F(UiPass, LayersPaintInOrderAndBlendByAlpha) {
   EXPECT_EQ(p.g, 0);
 }
 
+TEST_F(UiPass, OpaqueFlatQuadsAreDrawnWithoutBlendingAndTheRestBlendInPaintOrder) {
+  auto picture = engine::Texture::solid({0, 255, 0, 255});
+  engine::UiQuad green = flat({0.f, 0.f}, {640.f, 720.f}, glm::vec4(1.f));
+  green.kind = engine::UiQuad::Kind::Picture;
+  green.texture = picture.get();
+  auto& layer = engine::SceneObject::create("Canvas").add<Quads>();
+  layer.quads = {
+      flat({0.f, 0.f}, {1280.f, 720.f}, {1.f, 0.f, 0.f, 1.f}),    // red backdrop: opaque
+      green,                                                       // a picture over the left half
+      flat({320.f, 0.f}, {960.f, 720.f}, {0.f, 0.f, 1.f, 0.5f}),  // see-through blue across the middle
+      flat({0.f, 540.f}, {1280.f, 720.f}, {1.f, 1.f, 1.f, 1.f}),  // an opaque white strip over all of it
+  };
+  const engine::Image img = renderFrame();
+  EXPECT_EQ(img.at(20, 40), glm::u8vec4(0, 255, 0, 255)) << "the picture over the backdrop";
+  const glm::u8vec4 leftMiddle = img.at(120, 40), rightMiddle = img.at(200, 40);
+  EXPECT_NEAR(leftMiddle.g, 128, 3) << "blue blended over the picture";
+  EXPECT_NEAR(leftMiddle.b, 128, 3);
+  EXPECT_NEAR(rightMiddle.r, 128, 3) << "blue blended over the backdrop";
+  EXPECT_NEAR(rightMiddle.b, 128, 3);
+  EXPECT_EQ(img.at(300, 40), glm::u8vec4(255, 0, 0, 255));
+  EXPECT_EQ(img.at(160, 170), glm::u8vec4(255, 255, 255, 255)) << "painted last, over everything";
+  EXPECT_EQ(module->lastStats().uiQuads, 4);
+  EXPECT_EQ(module->lastStats().uiBlendedQuads, 2) << "the picture and the see-through quad";
+}
+
+TEST_F(UiPass, AClipRectangleKeepsThePixelsWhoseCentresLieInsideIt) {
+  // 320 x 180 pixels: a reference unit is a quarter of a pixel. Clipped to x 101..199,
+  // y 41..87 (pixels 25.25..49.75 and 10.25..21.75): the pixels whose centres lie inside
+  // are painted, columns 25..49 and rows 10..21.
+  engine::UiQuad q = flat({0.f, 0.f}, {1280.f, 720.f}, {1.f, 1.f, 0.f, 1.f});
+  q.clipMin = {101.f, 41.f};
+  q.clipMax = {199.f, 87.f};
+  engine::UiQuad turned = q;  // a turned quad is cut by the same rectangle
+  turned.hasCorners = true;
+  turned.corners = {glm::vec2(600.f, -400.f), {1700.f, 360.f}, {600.f, 1100.f}, {-500.f, 360.f}};
+  turned.clipMin = {1001.f, 41.f};
+  turned.clipMax = {1099.f, 87.f};
+  auto& layer = engine::SceneObject::create("Canvas").add<Quads>();
+  layer.quads = {q, turned};
+  const engine::Image img = renderFrame();
+  const auto yellow = [&](int x, int y) { return img.at(x, y) == glm::u8vec4(255, 255, 0, 255); };
+  for (int x0 : {0, 225}) {
+    SCOPED_TRACE(x0);
+    EXPECT_TRUE(yellow(x0 + 25, 10) && yellow(x0 + 49, 10) && yellow(x0 + 25, 21) && yellow(x0 + 49, 21));
+    EXPECT_FALSE(yellow(x0 + 24, 15)) << "left of it";
+    EXPECT_FALSE(yellow(x0 + 50, 15)) << "right of it";
+    EXPECT_FALSE(yellow(x0 + 30, 9)) << "above it";
+    EXPECT_FALSE(yellow(x0 + 30, 22)) << "below it";
+  }
+}
+
 TEST_F(UiPass, TextComesOutAsGlyphQuadsFromTheFontAtlas) {
   auto font = engine::FontAtlas::load(engine::FontAtlas::defaultFontPath());
   ASSERT_TRUE(font) << font.error();
@@ -81,9 +150,14 @@ TEST_F(UiPass, TextComesOutAsGlyphQuadsFromTheFontAtlas) {
 TEST_F(UiPass, F3ShowsAndHidesTheFrameTimeOverlay) {
   const glm::u8vec4 before = renderFrame().at(20, 10);
   tapKey(engine::Key::F3);
-  const glm::u8vec4 shown = renderFrame().at(20, 10);
+  const engine::Image withOverlay = renderFrame();
+  const glm::u8vec4 shown = withOverlay.at(20, 10);
   EXPECT_TRUE(module->overlay().shown);
   EXPECT_LT(brightness(shown), brightness(before) - 40.f) << "the overlay's dark panel";
+  int lit = 0;  // the text line, its font loaded when first shown
+  for (int y = 2; y < 8; ++y)
+    for (int x = 4; x < 140; ++x) lit += brightness(withOverlay.at(x, y)) > 120.f;
+  EXPECT_GT(lit, 10) << "letters on the panel";
   EXPECT_NE(module->overlay().summary().find("draws"), std::string::npos);
   EXPECT_EQ(renderFrame().at(20, 10), shown) << "one press, one switch";
   tapKey(engine::Key::F3);

@@ -43,6 +43,8 @@ TEST(AdConfigs, AFreshAssetHoldsItsOwnValuesUntilLoadingResetsThemToTheRunsStart
   asset.AdPriorityList = {0, 1, 0};
   asset.AdStartFromlvl = 3;
   asset.WatchToUnlockPopList_LF = {4};
+  asset.GiftPopInLevels = {3, 6};
+  asset.IsRwdAdBreakEnabled = 1;
   asset.MgLinkToList = {"https://www.example.org/a"};
   asset.OnEnable();
 
@@ -54,6 +56,8 @@ TEST(AdConfigs, AFreshAssetHoldsItsOwnValuesUntilLoadingResetsThemToTheRunsStart
   EXPECT_EQ(asset.RatingPopInLevels, (Ints{2, 5}));
   EXPECT_EQ(asset.SharingPopInLevels, (Ints{50}));
   EXPECT_TRUE(asset.WatchToUnlockPopList_LF.empty());
+  EXPECT_TRUE(asset.GiftPopInLevels.empty());
+  EXPECT_EQ(asset.IsRwdAdBreakEnabled, 0);
   EXPECT_TRUE(asset.MgLinkToList.empty());
   EXPECT_EQ(asset.RotationAdsList, (Ints{1}));
   EXPECT_EQ(asset.RotationVideoAdsList, (Ints{1}));

@@ -18,7 +18,8 @@ game::AdManager& AdFixture::launch(const std::function<void(game::Ad_Configs&)>&
     };
     if (withNetwork) network = &peer("AdController").add<FakeAdNetwork>();
     toast = &peer("ToastHandler").add<FakeToast>();
-    feed = &peer("XMLReader").add<game::XMLReader>();
+    if (withFeedReader) reader = &peer("XMLReader").add<game::XMLReader>();
+    else feed = &peer("XMLReader").add<QuietFeedReader>();
     menuAd = &peer("MenuAdPage").add<FakePopup<game::MenuAdPage>>();
     rate = &peer("RatePage").add<FakePopup<game::RatePage>>();
     share = &peer("SharePage").add<FakePopup<game::SharePage>>();
@@ -33,6 +34,8 @@ game::AdManager& AdFixture::launch(const std::function<void(game::Ad_Configs&)>&
     loading.hide();
     manager->Loading = &loading;
     manager->LoadingTxt = &engine::SceneObject::create("LoadingTxt", &loading).add<engine::TextLabel>();
+    manager->LoadingBar = &engine::SceneObject::create("LoadingBar", &loading).add<engine::UiImage>();
+    manager->LoadingBar->setFillAmount(0.f);
   });
   if (!withLaunchSequence) manager->IsMenuLoaded = true;
   return *manager;

@@ -83,6 +83,12 @@ class FakeToast : public game::ToastHandler {
   void ShowToast(std::string_view msg) override { shown.emplace_back(msg); }
 };
 
+// The feed reader without its fetching: a test sets `IsXmlDataLoaded` as the feeds would.
+class QuietFeedReader : public game::XMLReader {
+ public:
+  void onFirstRun() override {}
+};
+
 // A page of the menu or level scene that asks for rewarded videos.
 class VideoPage : public engine::Component {};
 
@@ -108,6 +114,9 @@ class AdFixture : public testing_support::EngineFixture {
   std::function<void(game::AdManager&)> beforeCreated;
   // Whether the launch scene has the fake ad network adapter.
   bool withNetwork = true;
+  // Whether the launch scene has the real feed reader (XMLReader) instead of a stand-in.
+  bool withFeedReader = false;
+  game::XMLReader* reader = nullptr;
   // Set before launch(): builds more of the launch scene under the kept object.
   std::function<void(engine::SceneObject& root)> alsoBuild;
 

@@ -23,6 +23,10 @@ TEST_F(Banner, TheBannerShowsOnlyWhenThePageAllowsItNothingForcesItHiddenItIsLoa
   } rows[] = {
       {"page off, no banner", false, false, false, false, {1}, {}, {"page off"}},
       {"page off hides a loaded banner", false, false, true, false, {1}, {"HideAdmobBannerAd"}, {"page off"}},
+      {"page off hides a showing banner, loaded or not", false, false, false, true, {1}, {"HideAdmobBannerAd"},
+       {"page off"}},
+      {"forced hidden, showing but no longer loaded", true, true, false, true, {1}, {"HideAdmobBannerAd"},
+       {"force hidden"}},
       {"forced hidden", true, true, true, true, {1}, {"HideAdmobBannerAd"}, {"force hidden"}},
       {"not loaded yet", true, false, false, false, {1}, {"RequestAdmobBanner"}, {"not loaded"}},
       {"loaded", true, false, true, false, {1}, {"ShowAdmobBannerAd"}, {}},
@@ -135,7 +139,7 @@ TEST_F(Popups, AfterALevelTheListsTheRatedFlagAndTheNetworkDecideWhichPopupsOpen
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     rate->opened = share->opened = giftBox->opened = watchToUnlock->opened = 0;
-    engine.device().setNetworkReachable(row.network);
+    engine.device().setNetworkSwitchedOn(row.network);
     if (row.isRated) temp->setString("IsRated", row.isRated);
     else temp->deleteKey("IsRated");
     temp->setInt("UpgradeSingleItemWatch", row.singleItemWatch);
@@ -165,7 +169,7 @@ TEST_F(Popups, RateAndGiftOpenTogetherAndAMissingPageIsSkipped) {
 TEST_F(Popups, TheNetworkCheckFollowsTheDevicesReachability) {
   launch();
   EXPECT_TRUE(manager->isWifi_OR_Data_Availble());
-  engine.device().setNetworkReachable(false);
+  engine.device().setNetworkSwitchedOn(false);
   EXPECT_FALSE(manager->isWifi_OR_Data_Availble());
 }
 

@@ -73,14 +73,21 @@ TEST_F(Reports, AnInterstitialWaitsForTheAdDelayAfterTheLastOneWhetherOrNotItWas
   launch([](game::Ad_Configs& c) { c.IsDebugOn = 1; });
   start();
   ASSERT_EQ(configs().AdDelay, 30);
-  // The first ad of a run is not delayed, and one that was not loaded restarts the delay too.
+  // The first ad of a run is not delayed, and one that was not loaded restarts the delay
+  // too: a loaded one 10 s later still waits.
   manager->RunActions(Actiontype::Lvl_Win, 3, 0);
   EXPECT_EQ(skips("interstitial"), Strings{"not loaded"});
-  advance(31);
+  advance(10);
   network->interstitialLoaded = true;
   clearEvents();
   manager->RunActions(Actiontype::Lvl_Win, 3, 0);
-  EXPECT_EQ(network->count("ShowAdmobInterstitial"), 2);
+  EXPECT_EQ(network->count("ShowAdmobInterstitial"), 1) << "only the one that was not loaded";
+  EXPECT_EQ(skips("interstitial"), Strings{"ad delay"});
+  EXPECT_EQ(log.count(AdManager::kWaitLine), 1);
+  advance(21);
+  clearEvents();
+  manager->RunActions(Actiontype::Lvl_Win, 3, 0);
+  EXPECT_EQ(network->count("ShowAdmobInterstitial"), 2) << "31 s after the one that was not loaded";
   EXPECT_TRUE(skips("interstitial").empty());
 
   advance(10);
@@ -88,7 +95,7 @@ TEST_F(Reports, AnInterstitialWaitsForTheAdDelayAfterTheLastOneWhetherOrNotItWas
   manager->RunActions(Actiontype::Lvl_Fail, 3, 0);
   EXPECT_EQ(network->count("ShowAdmobInterstitial"), 2) << "10 s after a shown interstitial";
   EXPECT_EQ(skips("interstitial"), Strings{"ad delay"});
-  EXPECT_EQ(log.count(AdManager::kWaitLine), 1);
+  EXPECT_EQ(log.count(AdManager::kWaitLine), 2);
 
   advance(21);
   manager->RunActions(Actiontype::Lvl_Fail, 3, 0);

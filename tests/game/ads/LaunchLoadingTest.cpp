@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/game/ads/AdFixture.h"
 #include "engine/core/EventNames.h"
 
@@ -25,6 +27,10 @@ class LaunchLoading : public ads_testing::AdFixture {
     return out;
   }
   std::string label() const { return manager->LoadingTxt->text(); }
+  // The bar's fill as the label would say it.
+  std::string barShows() const {
+    return "Loading " + std::to_string(int(std::lround(manager->LoadingBar->fillAmount() * 100.f))) + "%";
+  }
 };
 
 TEST_F(LaunchLoading, TheLoadingScreenShowsTheMenuLoadsAfterThreeSecondsAndTheLaunchActionFollowsThreeSecondsLater) {
@@ -56,11 +62,14 @@ TEST_F(LaunchLoading, TheLabelCountsOnItsOwnToTheTargetAndOnlyRealProgressBeyond
   manager->DummyLoadingPercentage = 0.f;
   Strings seen;
   std::vector<std::string> afterFrame(1);
+  int barBehind = 0;  // frames whose bar did not show the label's percentage
   for (int frame = 1; frame <= 700; ++frame) {
     runFrames(1);
     afterFrame.push_back(label());
     if (seen.empty() || seen.back() != label()) seen.push_back(label());
+    barBehind += barShows() != label();
   }
+  EXPECT_EQ(barBehind, 0) << "the bar fills with the label";
   Strings counted;
   for (int n = 0; n <= 50; ++n) counted.push_back("Loading " + std::to_string(n) + "%");
   EXPECT_EQ(seen, counted);
@@ -71,6 +80,7 @@ TEST_F(LaunchLoading, TheLabelCountsOnItsOwnToTheTargetAndOnlyRealProgressBeyond
   menuPrepared = 0.999f;
   runFrames(2);
   EXPECT_EQ(label(), "Loading 89%") << "0.9 x 0.999 of the scene's preparation";
+  EXPECT_EQ(barShows(), label());
   menuPrepared = 1.f;
   runFrames(2);
   EXPECT_EQ(timesOf(engine::ev::SceneLoad, "name", "Menu").size(), 1u);

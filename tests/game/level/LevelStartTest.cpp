@@ -6,6 +6,7 @@
 #include "game/level/CourseFile.h"
 #include "game/level/LevelCourse.h"
 #include "game/level/LevelStart.h"
+#include "game/menus/LevelRewards.h"
 #include "game/menus/Levelselection.h"
 #include "game/menus/Upgradepage.h"
 #include "game/vehicles/Instantiateplayervehilce.h"
@@ -57,7 +58,7 @@ TEST_F(LevelStartRun, ItSetsWhatTheMenusWouldAndLoadsTheLevelSceneInPlaceOfTheMe
   game::Upgradepage::playingCarNum = 0;
   LevelStart{4, "", "demo"}.begin();
   EXPECT_EQ(game::Levelselection::Currentlevel, 4);
-  EXPECT_EQ(game::Levelselection::Levelreward, 1000) << "the course's reward";
+  EXPECT_EQ(game::Levelselection::Levelreward, game::LevelRewards::load()[3]) << "as the level selection pays it";
   EXPECT_EQ(game::Instantiateplayervehilce::Selectedvehiclename, "Bike2") << "the showroom's current vehicle";
   EXPECT_EQ(game::LevelCourse::chosen, "demo");
   start();

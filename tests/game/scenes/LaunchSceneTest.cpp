@@ -39,9 +39,17 @@ TEST_F(LaunchScene, TheShippedLaunchSceneRunsTheAdManagerFromTheContentFilesAndK
   EXPECT_FALSE(manager->Loading->shownSelf()) << "until the manager first runs";
   EXPECT_FALSE(manager->Upgrades_N_Camera->shownSelf());
 
+  ASSERT_TRUE(manager->LoadingBar);
+  EXPECT_EQ(manager->LoadingBar->fillMethod, engine::FillMethod::Horizontal);
+  EXPECT_EQ(manager->LoadingBar->fillOrigin, engine::FillOrigin::Left);
+  EXPECT_EQ(manager->LoadingBar->fillAmount(), 0.f) << "empty before the label counts";
+
   runFrames(1);
   EXPECT_TRUE(manager->Loading->shownSelf());
   EXPECT_EQ(manager->LoadingTxt->text(), "Loading 0%");
+  runFrames(100);  // still counting on its own: the menu starts loading after 3 s
+  EXPECT_EQ(manager->LoadingTxt->text(), "Loading 10%");
+  EXPECT_FLOAT_EQ(manager->LoadingBar->fillAmount(), 0.1f) << "a tenth full at 10 %";
   runSeconds(3.5);
   EXPECT_EQ(engine.scenes().active().name, "Menu");
   EXPECT_EQ(AdManager::instance.get(), manager) << "kept across the load";

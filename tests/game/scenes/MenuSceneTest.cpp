@@ -20,13 +20,13 @@ TEST_F(MenuScene, TheMenuPageComesAndGoesWithItsSceneAndItsStaticReadsEmptyAfter
   ASSERT_TRUE(engine.scenes().load("Menu"));
   engine.scenes().update();
   ASSERT_TRUE(game::Menupage::Obj);
-  ASSERT_EQ(eventsNamed(engine::ev::PageShown).size(), 1u);
+  ASSERT_EQ(eventsNamed(engine::ev::PageShown).size(), 2u) << "the main menu, and the name page of a first launch";
   EXPECT_EQ(eventsNamed(engine::ev::PageShown)[0].text("page"), "Menupage");
 
   ASSERT_TRUE(engine.scenes().load("FinalScene"));
   engine.scenes().update();
   EXPECT_FALSE(game::Menupage::Obj);
-  ASSERT_EQ(eventsNamed(engine::ev::PageHidden).size(), 1u);
+  ASSERT_EQ(eventsNamed(engine::ev::PageHidden).size(), 2u);
   EXPECT_EQ(eventsNamed(engine::ev::PageHidden)[0].text("page"), "Menupage");
   game::Menupage::Deductcash(10);  // a static reaching for the gone page skips it
   EXPECT_EQ(game::Menupage::Getcash(), -10);

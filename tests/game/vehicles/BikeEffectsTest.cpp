@@ -32,8 +32,7 @@ class Effects : public testing_support::EngineFixture {
   Effects() {
     auto& o = engine::SceneObject::create("WheelParticle");
     particle.emitter = &o.add<engine::ParticleEmitter>();
-    particle.sound = &o.add<SoundSource>();
-    particle.sound->setLoop(true);
+    particle.sound = &o.add<SoundSource>();  // plain, as the bike makes it
     particle.emitter->emitting = false;
     sounds.IdleEngine = &source("Idle");
     sounds.LowEngine = &source("Low");
@@ -272,7 +271,7 @@ TEST_F(OnTheBike, EachWheelGetsOneParticleObjectOnItsFirstContactKeptForTheLifeO
     EXPECT_NEAR(glm::length(p->transform().position() - bike.wheel(i).wheel->position()), 0.f, 0.25f)
         << "made where the wheel touched";
     ASSERT_NE(p->get<SoundSource>(), nullptr);
-    EXPECT_TRUE(p->get<SoundSource>()->loop());
+    EXPECT_FALSE(p->get<SoundSource>()->loop()) << "a plain source: each clip plays to its end";
     EXPECT_NE(p->get<engine::ParticleEmitter>(), nullptr) << "from the particle template";
   }
   EXPECT_EQ(bike.wheelParticle(2), nullptr);
@@ -318,6 +317,26 @@ TEST_F(OnTheBike, LooseGroundThrowsParticlesFromBothWheelsAndTheHandbrakeOnStree
   EXPECT_TRUE(soundOf(street, 1).isPlaying());
 }
 
+TEST_F(OnTheBike, TheRollingClipComesBackOnceASkidHasPlayedToItsEnd) {
+  makeFloor("gravel");
+  game::BikeControl& bike = spawn(withSurfaces());
+  ride(bike, 1.f);
+  simulateSteps(100, [&](int) { holdSpeed(bike, 30.f); });
+  bike.brake = true;
+  simulateSteps(5, [&](int) { holdSpeed(bike, 30.f); });
+  ASSERT_EQ(soundOf(bike, 1).clip()->name(), engine::SoundLibrary::kGravelSkid);
+
+  // Off the handbrake the skid plays out; the next time the source is silent the
+  // ground's rolling clip takes its place and the loose gravel starts it again.
+  bike.brake = false;
+  simulateSteps(125, [&](int) { holdSpeed(bike, 30.f); });
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(soundOf(bike, i).clip()->name(), engine::SoundLibrary::kGravelRoll);
+    EXPECT_TRUE(soundOf(bike, i).isPlaying());
+  }
+}
+
 TEST_F(OnTheBike, AMissingParticleTemplateIsReportedOnceAndTheBikeRidesOn) {
   testing_support::LogCapture log;
   makeFloor();
@@ -348,21 +367,28 @@ TEST_F(OnTheBike, LightsEngineLayersAndTheCrashSound) {
   EXPECT_EQ(s.HighEngine->pitch(), bike.enginePitch());
 }
 
-TEST_F(OnTheBike, ACollisionPlaysTheCrashSound) {
+TEST_F(OnTheBike, ACrateFallingOnTheBikePlaysTheCrashSoundRiddenOrParked) {
   makeFloor();
-  game::BikeControl& bike = spawn();
-  simulate(1.0);
-  EXPECT_FALSE(bike.bikeSounds.lowCrash->isPlaying()) << "standing on its wheels touches nothing";
-  auto& box = engine::SceneObject::create("Crate");
-  box.transform().setPosition(bike.transform().position() + glm::vec3(0.f, 1.5f, 0.f));
-  box.add<engine::BoxCollider>(glm::vec3(0.5f));
-  box.add<engine::RigidBody>().setMass(20.f);
-  int step = 0;
-  while (!bike.bikeSounds.lowCrash->isPlaying() && step < 100) {
-    simulateSteps(1);
-    ++step;
+  for (const bool parked : {false, true}) {
+    SCOPED_TRACE(parked ? "parked: its controller disabled" : "ridden");
+    game::BikeControl& bike = spawn();
+    simulate(1.0);
+    bike.setEnabled(!parked);
+    EXPECT_FALSE(bike.bikeSounds.lowCrash->isPlaying()) << "standing on its wheels touches nothing";
+    auto& box = engine::SceneObject::create("Crate");
+    box.transform().setPosition(bike.transform().position() + glm::vec3(0.f, 1.5f, 0.f));
+    box.add<engine::BoxCollider>(glm::vec3(0.5f));
+    box.add<engine::RigidBody>().setMass(20.f);
+    int step = 0;
+    while (!bike.bikeSounds.lowCrash->isPlaying() && step < 100) {
+      simulateSteps(1);
+      ++step;
+    }
+    EXPECT_LT(step, 100) << "the crate landing on the bike";
+    bike.object().destroy();
+    box.destroy();
+    runFrames(1, 0.f);
   }
-  EXPECT_LT(step, 100) << "the crate landing on the bike";
 }
 
 }  // namespace

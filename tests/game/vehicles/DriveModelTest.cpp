@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <glm/geometric.hpp>
 
 #include "engine/audio/SoundSource.h"
@@ -29,6 +30,81 @@ class DriveModel : public bike_test::BikeFixture {
     runFrames(1, 0.f);
   }
 };
+
+TEST_F(DriveModel, OneStepFromAGivenStateMovesEachRateByItsOwnAmount) {
+  // Each row sets a bike (in the air, so the ground adds nothing) to a state, holds its
+  // speed and inputs for one physics step and the frame after it, and reads one value.
+  enum class Reads { Gear, EngineRpm, WantedRpm, Wheelie, Lean, Flip };
+  struct Row {
+    const char* what;
+    bool automatic = false;
+    int gear = 2;
+    bool neutral = false;
+    float motorRpm = 0.f;
+    float roll = 0.f;  // world roll, degrees
+    std::optional<float> throttleStepBefore = std::nullopt;  // one step at this throttle first
+    float speed = 0.f, forward = 0.f;
+    bool handbrake = false, boost = false;
+    float steerTo = 0.f;
+    Reads reads = Reads::Gear;
+    float expected = 0.f;
+  } rows[] = {
+      {.what = "automatic: revving past the up-shift rpm above speed 10 shifts up", .automatic = true,
+       .motorRpm = 4500.f, .speed = 10.1f, .forward = 1.f, .reads = Reads::Gear, .expected = 3.f},
+      {.what = "automatic: not at speed 9.9", .automatic = true, .motorRpm = 4500.f, .speed = 9.9f, .forward = 1.f,
+       .reads = Reads::Gear, .expected = 2.f},
+      {.what = "handbrake in first: the engine feels throttle x idle, 0.95 old + 0.05 x |700 x 9|", .gear = 1,
+       .motorRpm = 1000.f, .forward = 1.f, .handbrake = true, .reads = Reads::EngineRpm, .expected = 1265.f},
+      {.what = "handbrake in second: the engine feels the (still) wheel", .gear = 2, .motorRpm = 1000.f,
+       .forward = 1.f, .handbrake = true, .reads = Reads::EngineRpm, .expected = 950.f},
+      {.what = "neutral: twice idle x throttle (negated in gear 0 at rest), |-1400 x -10| x 0.05", .gear = 0,
+       .neutral = true, .motorRpm = 1000.f, .forward = 1.f, .reads = Reads::EngineRpm, .expected = 1650.f},
+      {.what = "wanted rpm: 0.1 of throttle x 5500 plus 0.9 of the last (550)", .throttleStepBefore = 1.f,
+       .forward = 0.5f, .reads = Reads::WantedRpm, .expected = 770.f},
+      {.what = "wanted rpm with the throttle shut: 0.9 of the last", .throttleStepBefore = 1.f,
+       .reads = Reads::WantedRpm, .expected = 495.f},
+      {.what = "wheelie while boosting: 30 x dt / (speed / 50) at speed 100", .gear = 3, .speed = 100.f,
+       .forward = 1.f, .boost = true, .reads = Reads::Wheelie, .expected = 0.3f},
+      {.what = "the same at speed 200 grows half as fast", .gear = 3, .speed = 200.f, .forward = 1.f,
+       .boost = true, .reads = Reads::Wheelie, .expected = 0.15f},
+      {.what = "lean from upright at speed 100: steer2 -0.42 x 1.5, a tenth of the way (dt x 5)", .speed = 100.f,
+       .steerTo = 1.f, .reads = Reads::Lean, .expected = -0.063f},
+      {.what = "lean at speed 50: half the target", .speed = 50.f, .steerTo = 1.f, .reads = Reads::Lean,
+       .expected = -0.0315f},
+      {.what = "roll 90.5: upside down", .roll = 90.5f, .reads = Reads::Flip, .expected = 180.f},
+      {.what = "roll 89.5: upright", .roll = 89.5f, .reads = Reads::Flip, .expected = 0.f},
+      {.what = "roll 269.5: upside down", .roll = 269.5f, .reads = Reads::Flip, .expected = 180.f},
+      {.what = "roll 270.5: upright", .roll = 270.5f, .reads = Reads::Flip, .expected = 0.f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    BikeTuning t;
+    t.setting.automaticGear = row.automatic;
+    BikeControl& bike = spawn(t, {0.f, 20.f, 0.f});
+    runFrames(1, 0.f);
+    bike.currentGear = row.gear;
+    bike.NeutralGear = row.neutral;
+    bike.motorRPM = row.motorRpm;
+    if (row.roll != 0.f) bike.transform().setEulerAngles({0.f, 0.f, row.roll});
+    if (row.throttleStepBefore) {
+      ride(bike, *row.throttleStepBefore);
+      simulateSteps(1, [&](int) { holdSpeed(bike, row.speed); });
+    }
+    ride(bike, row.forward, 0.f, row.steerTo);
+    bike.brake = row.handbrake;
+    bike.shift = row.boost;
+    simulateSteps(1, [&](int) { holdSpeed(bike, row.speed); });
+    switch (row.reads) {
+      case Reads::Gear: EXPECT_EQ(bike.currentGear, int(row.expected)); break;
+      case Reads::EngineRpm: EXPECT_NEAR(bike.motorRPM, row.expected, 1e-2f); break;
+      case Reads::WantedRpm: EXPECT_NEAR(bike.wantedWheelRpm(), row.expected, 1e-3f); break;
+      case Reads::Wheelie: EXPECT_NEAR(bike.wheelieAngle(), row.expected, 1e-5f); break;
+      case Reads::Lean: EXPECT_NEAR(bike.leanAngle(), row.expected, 1e-5f); break;
+      case Reads::Flip: EXPECT_EQ(bike.flipAngle(), row.expected); break;
+    }
+    destroy(bike);
+  }
+}
 
 TEST_F(DriveModel, BrakeTorquesByPedalAndHandbrake) {
   makeFloor();

@@ -77,7 +77,7 @@ TEST_F(TestAdNetworkTest, ALoadFindsNoAdFailsOrHasNoConnectionAsTheRunIsSet) {
   for (const auto& c : cases) {
     network.behaviour() = {};
     set(c.setting);
-    engine.device().setNetworkReachable(!c.offline);
+    engine.device().setNetworkSwitchedOn(!c.offline);
     Answers one(network);
     InterstitialAd ad("unit");
     one.subscribe(ad);
