@@ -18,6 +18,11 @@ namespace {
 
 using game::PieceKind;
 
+// The props a course names in a piece's "props" (the others come with their piece's kind).
+const char* const kNamedProps[] = {
+    "MoveObject",           "RotateScript", "Rotateobject", "RotateObject", "RotateObjectDirections", "ObjectRotateTo",
+    "MaterialOffsetChange", "Disableit",    "Parachute",    "CreateWall",   "savePointCube"};
+
 class DemoCourse : public testing_support::EngineFixture {};
 
 TEST_F(DemoCourse, ItReadsWithoutAReportAndHoldsItsStarsATargetAndTheFinish) {
@@ -44,20 +49,17 @@ TEST_F(DemoCourse, ItUsesEveryTriggerAndEveryPropOnce) {
   // What the course builder makes of it, with every prop hook recording its piece.
   std::map<std::string, int> props;
   game::CourseProps hooks;
-  for (const char* name : {"MoveObject", "RotateScript", "Rotateobject", "RotateObject", "RotateObjectDirections",
-                           "ObjectRotateTo", "MaterialOffsetChange", "Disableit", "Parachute", "CreateWall"})
+  for (const char* name : kNamedProps)
     hooks.onProp(name, [&props, name](game::BuiltPiece&, game::ContentFields& f) {
       ++props[name];
       f.reportUnknownFields();  // its settings are its own business: read none here
     });
   testing_support::LogCapture log;
   engine::SceneObject& course = game::CourseBuilder(hooks).build(read.value());
-  for (const char* name : {"MoveObject", "RotateScript", "Rotateobject", "RotateObject", "RotateObjectDirections",
-                           "ObjectRotateTo", "MaterialOffsetChange", "Disableit", "Parachute", "CreateWall"})
-    EXPECT_EQ(props[name], 1) << name;
+  for (const char* name : kNamedProps) EXPECT_EQ(props[name], 1) << name;
   // The kinds whose props come with them: a wall (Wallsetup), a ring (RotateAngle), a
   // platform (moveObject2), a ball (MovingSphere), a wooden box (PlayEffects), a save point
-  // (savePointCube), a pendulum (RotatePendulumObject).
+  // (savePointCube, named), a pendulum (RotatePendulumObject).
   std::map<PieceKind, int> kinds;
   for (const auto& p : read.value().pieces) ++kinds[p.kind];
   for (PieceKind k : {PieceKind::ring, PieceKind::platform, PieceKind::ball, PieceKind::savePoint, PieceKind::pendulum})
