@@ -17,11 +17,12 @@ namespace {
 using level_testing::LevelFixture;
 using Strings = std::vector<std::string>;
 
-// The props' calls as the triggers make them: "<operation>:<object>".
+// The props' calls as the triggers make them: "<operation>:<object>". Installed once the
+// level scene is built (its props fill the table in as it is built).
 class PropRecorder {
  public:
   Strings calls;
-  PropRecorder() {
+  void install() {
     auto& p = game::PropCalls::installed();
     p.move1 = record("move1");
     p.EnableMovement = record("EnableMovement");
@@ -57,6 +58,7 @@ class Triggers : public LevelFixture {
   void SetUp() override {
     openLevel();
     letLevelIn();
+    props.install();
   }
 };
 
