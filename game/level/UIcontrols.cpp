@@ -172,6 +172,10 @@ bool UIcontrols::endRun() {
     return false;
   }
   ended_ = true;
+  // Nothing more to continue: the offer and a pending one go.
+  Showingresumepage = false;
+  setShown(Resumepage, false);
+  cancelCalls("ShowResumePage");
   return true;
 }
 

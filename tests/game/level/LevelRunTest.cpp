@@ -241,6 +241,19 @@ TEST_F(LevelRun, ARunEndsOnceTheFirstOfWinAndFailWinsAndLaterEndsPayNothing) {
   EXPECT_TRUE(level().runEnded());
 }
 
+TEST_F(LevelRun, GivingUpDuringTheContinueOfferEndsItsCountdownWithTheRun) {
+  openLevel();
+  letLevelIn();
+  enter("Savepoint");
+  enter("Crash");
+  run(1.0);
+  level().Showlevelfailnow();
+  EXPECT_FALSE(level().Resumepage->shownSelf()) << "nothing left to continue";
+  EXPECT_FALSE(level().Showingresumepage);
+  run(8.0);
+  EXPECT_EQ(reports(), (Strings{"page:InGame", "action:Lvl_Fail", "page:LFPage"}));
+}
+
 TEST_F(LevelRun, AFailedRunCannotBeWonAfterwardsNorContinuedByALateVideo) {
   openLevel();
   letLevelIn();
