@@ -19,9 +19,9 @@ class Result {
   T& value() { return std::get<0>(v_); }
   const T& value() const { return std::get<0>(v_); }
   T* operator->() { return &value(); }
+  const T* operator->() const { return &value(); }
   T& operator*() { return value(); }
   const T& operator*() const { return value(); }
-  const T* operator->() const { return &value(); }
   const std::string& error() const {
     static const std::string none;
     return ok() ? none : std::get<1>(v_).why;

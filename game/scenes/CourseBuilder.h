@@ -17,6 +17,7 @@ struct CourseFile;
 //   road       a Box with a box collider
 //   ramp       a Wedge with a mesh collider of the same triangles
 //   box        a Box with a box collider and the piece's body; tagged "woodenbox", a volume
+//              holding the box drawn as its child "Crate"
 //   wall       "Brick"s of `size` in settings `Rows` (along x, `gap` 0.02 m apart) and
 //              `Columns` (stacked up), 10 x 10, each with a kinematic body of `brickMass`
 //              (2 kg), held until released; the volume "Walltrigger" stands in front (-z)

@@ -137,9 +137,9 @@ class PieceMaker {
       root().add<engine::BoxCollider>();
   }
   void box() {
-    if (p_.tag == tags::kWoodenbox) {  // drives through and breaks: a volume with the crate's look
-      mesh(root(), Primitive::Box, p_.size);
-      return rootVolume(tags::kWoodenbox);
+    if (p_.tag == tags::kWoodenbox) {  // drives through and breaks: a volume holding the crate's look
+      rootVolume(tags::kWoodenbox);
+      return mesh(child(root(), "Crate", vec3(0.f)), Primitive::Box, p_.size);
     }
     solid(Primitive::Box);
     body(root(), p_.body);

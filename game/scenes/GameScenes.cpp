@@ -7,6 +7,7 @@
 #include "game/scenes/LaunchScene.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MenuScene.h"
+#include "game/scenes/PropTemplates.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void defineScenes(engine::SceneManager& scenes, engine::TemplateLibrary& templat
   scenes.define({"FinalScene", 2, [] { buildLevelScene(); }, {}});
   BikeTemplate::defineAll(templates);
   CarTemplate::defineAll(templates);
+  PropTemplates::defineAll(templates);
 }
 
 }  // namespace game

@@ -16,7 +16,8 @@ struct GameOptions {
 };
 
 // The game's scenes by name and build number: the launch scene (0), "Menu" (1) and
-// "FinalScene" (2); and the vehicle templates ("Vehicles/<name>", BikeTemplate.h).
+// "FinalScene" (2); the vehicle templates ("Vehicles/<name>", BikeTemplate.h) and the
+// props' templates ("Props/Brick", PropTemplates.h).
 void defineScenes(engine::SceneManager& scenes, engine::TemplateLibrary& templates, const GameOptions& options = {});
 
 }  // namespace game

@@ -5,9 +5,8 @@ namespace game {
 class CourseProps;
 
 // The level's stunt props in one place: the course builder's hooks that give each piece
-// its prop components, and the operations of those props that the course triggers call
-// (PropCalls). The props themselves (moveObject2, Wallsetup, RotateAngle, ...) are made
-// beside the triggers and hooked in here.
+// its prop components (addStuntProps, StuntProps.h), and the operations of those props
+// that the course triggers call (PropCalls), so the triggers need not know the props.
 struct LevelProps {
   // Adds the props' hooks to `props` and fills in the triggers' calls into them.
   static void install(CourseProps& props);

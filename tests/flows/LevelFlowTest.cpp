@@ -40,6 +40,7 @@ TEST(LevelFlow, TheDemonstrationCourseRiddenToItsFinishReportsEachStepAndPaysThe
   EXPECT_EQ(log.count(ev::ReportAction, {{"action", "Lvl_Fail"}}), 0);
   EXPECT_EQ(log.count(ev::PageShown, {{"page", "ResumeOffer"}}), 0) << "no crash on the way";
   EXPECT_EQ(log.count(ev::ReportPage, {{"page", "InGame"}}), 1);
+  EXPECT_EQ(log.count(ev::Log, {{"level", "error"}}), 0) << "the course and its props build cleanly";
 }
 
 TEST(LevelFlow, ACrashAfterTheSavePointOffersAContinueForSevenSecondsThenTheLevelFails) {

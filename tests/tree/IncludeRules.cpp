@@ -52,8 +52,8 @@ const std::vector<IncludeRule>& treeIncludeRules() {
       {{"game", "packages", "app"},
        kPlatformHeaders,
        "only the engine talks to SDL, OpenGL, Bullet, SQLite, curl and OpenAL"},
-      {{"engine/physics", "engine/render", "engine/ui", "engine/audio", "engine/input", "engine/store", "engine/anim",
-        "engine/net"},
+      {{"engine/physics", "engine/render", "engine/ui", "engine/audio", "engine/input", "engine/store", "engine/net",
+        "engine/anim"},
        {"engine/runtime/", "engine/script/"},
        "the engine's services know neither the frame loop nor the script runner (a module implements "
        "engine/module/EngineModule.h and reaches the engine through its ModuleHost)"},

@@ -89,6 +89,41 @@ TEST_F(Triggers, EachRuleOfAVolumeRunsInTheCourseOrderAndOnlyTheFirstOfTheChain)
   }
 }
 
+// The same volumes in a course as built, with its props: each reaches its real prop.
+class BuiltCourse : public LevelFixture {};
+
+TEST_F(BuiltCourse, TheVolumesOfABuiltCourseStartTheirProps) {
+  openLevel({.course = R"({
+    "reward": 100, "stars": 0, "spawn": {"position": [0, 0.4, 0]},
+    "pieces": [
+      {"kind": "ground", "size": [100, 1, 100]},
+      {"kind": "ring", "position": [0, 3, 40], "settings": {"angleZ": 90, "timeValue": 0.3}},
+      {"kind": "wall", "position": [20, 0, 40], "settings": {"Rows": 2, "Columns": 2}},
+      {"kind": "ball", "position": [-20, 1, 40]},
+      {"kind": "box", "name": "Crate", "tag": "woodenbox", "position": [0, 0.8, 60]},
+      {"kind": "platform", "position": [0, 0, 80], "settings": {"TargetPos": [0, 2, 80], "speed": 1, "waitTime": 1}},
+      {"kind": "finish", "position": [0, 0.1, 95]}
+    ]})"});
+  letLevelIn();
+  const auto enterBuilt = [&](const char* name) {
+    engine::SceneObject* volume = engine.runtime().find(name);
+    ASSERT_NE(volume, nullptr) << name;
+    trigger().onTriggerEnter(*volume->get<engine::Collider>());
+  };
+  enterBuilt("RingTrigger");
+  enterBuilt("Walltrigger");
+  enterBuilt("BallTrigger");
+  enterBuilt("Crate");
+  enterBuilt("PlatformTrigger");
+  run(1.2);
+  EXPECT_NEAR(engine.runtime().find("Ring")->transform().eulerAngles().z, 90.f, 0.5f) << "the ring swung";
+  EXPECT_FALSE(engine.runtime().find("Brick")->get<engine::RigidBody>()->isKinematic()) << "the wall released";
+  EXPECT_FALSE(engine.runtime().find("Ball")->findChild("Ball")->get<engine::RigidBody>()->isKinematic()) << "the ball rolls";
+  EXPECT_GT(engine.runtime().find("Platform")->transform().position().y, 1.5f) << "the platform rose";
+  EXPECT_EQ(vehicle().parent(), engine.runtime().find("Platform")) << "carrying the vehicle";
+  EXPECT_TRUE(log.lines().empty()) << log.all();
+}
+
 TEST_F(Triggers, AMovingPlatformCarriesTheVehicleUntilItsExit) {
   engine::SceneObject& platform = engine::SceneObject::create("Platform");
   platform.transform().setPosition({0.f, -50.f, 0.f});

@@ -5,12 +5,16 @@
 #include <map>
 #include <set>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "game/level/CourseFile.h"
 #include "game/level/CourseProps.h"
 #include "game/level/CourseTags.h"
 #include "game/level/LevelCourse.h"
 #include "game/scenes/CourseBuilder.h"
+#include "game/scenes/LevelProps.h"
+#include "game/scenes/PropTemplates.h"
+#include "packages/tween/TweenSystem.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -85,6 +89,20 @@ TEST_F(DemoCourse, ItUsesEveryTriggerAndEveryPropOnce) {
                              game::tags::kCrash, game::tags::kSavepoint, game::tags::kWoodenbox})
     EXPECT_EQ(tags[std::string(t)], 1) << t;
   EXPECT_GE(tags[std::string(game::tags::kWalltrigger)], 1);
+}
+
+TEST_F(DemoCourse, WithTheLevelsPropsItBuildsWithoutAReport) {
+  engine.addModule<engine::PhysicsWorld>();
+  engine.addModule<tween::TweenSystem>(engine.time());
+  game::PropTemplates::defineAll(engine.templates());
+  auto read = game::CourseFile::load(game::LevelCourse::pathOfName(game::LevelCourse::kDemonstration));
+  ASSERT_TRUE(read);
+  game::CourseProps props;
+  game::LevelProps::install(props);
+  testing_support::LogCapture log;
+  game::CourseBuilder(props).build(read.value());
+  runFrames(3);  // the props' first runs (the wall that builds itself)
+  EXPECT_TRUE(log.lines().empty()) << log.all();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/scenes/BikeTemplate.h"
 #include "game/scenes/CarTemplate.h"
 #include "game/scenes/LevelScene.h"
+#include "game/scenes/PropTemplates.h"
 #include "game/vehicles/CheckVehilcestatusnow.h"
 #include "game/vehicles/Instantiateplayervehilce.h"
 #include "packages/tween/TweenSystem.h"
@@ -40,6 +41,7 @@ LevelFixture::LevelFixture()
   engine.addModule<tween::TweenSystem>(engine.time());
   game::BikeTemplate::defineAll(engine.templates());
   game::CarTemplate::defineAll(engine.templates());
+  game::PropTemplates::defineAll(engine.templates());
   engine.scenes().define({"Menu", 1, [] { engine::SceneObject::create("MenuRoot"); }, {}});
 }
 
