@@ -1,9 +1,10 @@
 // The promotion around a level, as a player meets it: the menu ad, the rating popup after a
 // level (five stars: the store), the share popup after the next, and leaving through the
-// exit popup on the back key. The level scene is not built yet: the level run controller's
-// stand-in (LevelRunStandIn) reports the level's end to the ad manager, and the run plays in
-// this process (InProcessRun) on the real launch and menu scenes, with its feeds and
-// pictures from a loopback server.
+// exit popup on the back key. The first plays in this process (InProcessRun) on the real
+// launch and menu scenes with the level run controller's stand-in (LevelRunStandIn), so two
+// level ends come one after the other; the second rides the real level scene's
+// demonstration course in the real executable. Feeds and pictures come from a loopback
+// server.
 #include <gtest/gtest.h>
 
 #include "engine/core/EventNames.h"
@@ -18,12 +19,13 @@ namespace {
 namespace ev = engine::ev;
 using flows::EventTrail;
 
-std::string commonFeed() {
-  // The rating and share popups after the stand-in's level; no interstitial at its end.
+// The rating and share popups after `level`; no interstitial at its end.
+std::string commonFeed(int level) {
+  const std::string l = std::to_string(level);
   return "<GameData>\n"
          "<Addelay Addelay=\"30\"/>\n"
          "<Version Version=\"4\"/>\n"
-         "<PopUpLvls RateInLvls=\"3\" ShareInLvls=\"3\"/>\n"
+         "<PopUpLvls RateInLvls=\"" + l + "\" ShareInLvls=\"" + l + "\"/>\n"
          "<AdType RotationType=\"1\" RotationRewardType=\"1\" RotationBannerType=\"1\" AdPriority=\"1_1_1\"/>\n"
          "<AdIn pages=\"0_0_0_0_0_0\" BannerAdPages=\"0\" RwdAdBreak=\"0\" AdsOn=\"1\" MenuAdOn=\"1\"/>\n"
          "<Debug IsOn=\"0\"/>\n"
@@ -32,7 +34,7 @@ std::string commonFeed() {
 
 TEST(PromotionFlow, MenuAdThenRatingFiveStarsThenSharingThenLeavingThroughTheExitPopup) {
   testing_support::LoopbackServer publisher;
-  publisher.serve("/allcomman.xml", commonFeed());
+  publisher.serve("/allcomman.xml", commonFeed(flows::LevelRunStandIn::kLevel));
   publisher.serve("/PromotionXmls/Driving.xml",
                   "<games><Landscape mimg=\"" + publisher.url("/menu.png") +
                       "\" linkto=\"https://store.example.org/other\" Eimg=\"" + publisher.url("/exit.png") +
@@ -90,6 +92,31 @@ TEST(PromotionFlow, MenuAdThenRatingFiveStarsThenSharingThenLeavingThroughTheExi
   engine::SettingsStore stored(data.path, {.readOnly = true});
   EXPECT_EQ(stored.getString("IsRated"), "true");
   EXPECT_EQ(stored.getString("IsFBShared"), "true");
+}
+
+TEST(PromotionFlow, TheRealLevelsEndBringsTheRatingPopupAndTheBackKeyLeavesFromTheCompletePage) {
+  testing_support::LoopbackServer publisher;
+  publisher.serve("/allcomman.xml", commonFeed(1));
+  publisher.serve("/PromotionXmls/Driving.xml", "<games/>");
+  flows::DataDir data;
+  const flows::FlowRun run = flows::FlowRun::play(
+      "promotion_level.script",
+      {.dataDir = data.path, .feedBase = publisher.base(), .extraArgs = {"--level", "1", "--vehicle", "Car1", "--course", "demo"}});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const EventTrail& log = run.trail;
+
+  const auto won = log.expect(ev::ReportAction, {{"action", "Lvl_Win"}, {"level", 1}});
+  const auto complete = log.expect(ev::PageShown, {{"page", "LevelComplete"}}, won);
+  const auto lcPage = log.expect(ev::ReportPage, {{"page", "LCPage"}, {"level", 1}}, complete);
+  const auto rate = log.expect(ev::PageShown, {{"page", "RatePage"}}, lcPage);
+  const auto rated = log.expect(ev::StoreWrite, {{"key", "IsRated"}, {"value", "true"}}, rate);
+  log.expect(ev::UrlOpen, {{"url", "market://details?id=com.stuntrider.game"}, {"opened", true}}, rated);
+  const auto exit = log.expect(ev::PageShown, {{"page", "ExitPopUp"}}, rated);
+  EXPECT_FALSE(log.find(ev::SceneLoad, {{"name", "Menu"}}, complete)) << "left from the complete page";
+  EXPECT_FALSE(log.find(ev::ScriptError));
+  EXPECT_LT(log.lines().back()["rt"].get<double>() - (*exit.line)["rt"].get<double>(), 1.0)
+      << "the run ended at the leave";
+  EXPECT_EQ(engine::SettingsStore(data.path, {.readOnly = true}).getString("IsRated"), "true");
 }
 
 }  // namespace
