@@ -1,7 +1,8 @@
 // Rides a course with the bot on the course builder and the spawned vehicle alone (no level
 // run controller), printing where it is each second and which volumes it entered:
-//   course_bot N|FILE [--seconds S] [--trace]
-// A course designer's tool for laying out a course's waypoints.
+//   course_bot N|FILE [--seconds S] [--trace] [--map FILE.png]
+// A course designer's tool for laying out a course's waypoints; --map also writes the
+// course's picture of the level selection.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -11,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/PngFile.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -24,6 +26,8 @@
 #include "game/level/RotateAngle.h"
 #include "game/level/Wallsetup.h"
 #include "game/level/moveObject2.h"
+#include "game/menus/CourseMap.h"
+#include "game/menus/TrackPicture.h"
 #include "game/scenes/CourseBuilder.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/StuntProps.h"
@@ -73,10 +77,12 @@ int main(int argc, char** argv) {
   if (path.find(".json") == std::string::npos) path = game::CourseFile::pathOf(std::atoi(argv[1]));
   float seconds = 0.f;
   bool trace = false;
+  std::string map;
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--seconds" && i + 1 < argc) seconds = float(std::atof(argv[++i]));
     if (a == "--trace") trace = true;
+    if (a == "--map" && i + 1 < argc) map = argv[++i];
   }
   engine::Engine e;
   e.addModule<engine::PhysicsWorld>();
@@ -88,6 +94,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (seconds <= 0.f) seconds = file->bot.seconds;
+  if (!map.empty()) {
+    const auto written = engine::PngFile::write(
+        map, game::CourseMap::draw(*file, game::TrackPicture::kWidth, game::TrackPicture::kHeight));
+    std::printf("%s\n", written ? ("wrote " + map).c_str() : written.error().c_str());
+  }
   game::CourseProps props;
   game::addStuntProps(props);
   game::BotRider* bot = nullptr;
