@@ -93,6 +93,17 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
                    "applies and what keeps its start value (exit code 0 clean, 1 faults, 2 cannot be read)");
   feedCheck->add_option("FILE|URL", feedSource, "The feed: a file, or an http, https or file address")->required();
 
+  auto* level = cli.add_option("--level", o.level,
+                               "Start straight in this level (1 to 15), as the level selection would, instead of the menu");
+  cli.add_option("--vehicle", o.vehicle,
+                 "With --level: ride this showroom vehicle (its name in content/vehicles.json; default: the "
+                 "showroom's current one)")
+      ->needs(level);
+  cli.add_option("--course", o.course,
+                 "With --level: play this course of content/courses (its file name without .json) in place of the "
+                 "level's own")
+      ->needs(level);
+
   PrefsRequest prefs;
   auto* prefsCommand = cli.add_subcommand("prefs", "Show or change the game's stored settings (those of --data-dir)");
   prefsCommand->require_subcommand(0, 1);

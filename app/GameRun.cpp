@@ -22,6 +22,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiFont.h"
+#include "game/level/LevelStart.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LaunchScene.h"
 #include "packages/adnetwork/TestAdNetwork.h"
@@ -102,6 +103,14 @@ int runGame(const RunOptions& o) {
     engine::UiFont::prepareInBackground();
   }
 
+  std::optional<game::LevelStart> levelStart;
+  if (o.level) {
+    levelStart = game::LevelStart{*o.level, o.vehicle, o.course};
+    if (const std::string why = levelStart->whyNot(); !why.empty()) {
+      std::fprintf(stderr, "stuntrider: %s\n", engine::escapeControls(why).c_str());
+      return 2;
+    }
+  }
   // Made before the engine so that it outlives the objects' destroyed hooks.
   std::optional<engine::SettingsStore> store;
   engine::Engine engine(o.seed.value_or(0));
@@ -186,6 +195,7 @@ int runGame(const RunOptions& o) {
   }
 
   if (!engine.start(0)) return 1;
+  if (levelStart) levelStart->begin();
   engine::RunLimits limits;
   // A headless run without a script shows the launch and stops; a window runs until closed.
   limits.maxGameSeconds = o.seconds > 0 ? o.seconds : (runner || !headless ? 0 : kDemoSeconds);

@@ -24,6 +24,10 @@ struct RunOptions {
   std::string feedBase;      // take the feeds from under this address (http, https or file), or empty
   std::optional<PrefsRequest> prefs;  // `prefs ...`: work on the stored settings instead of playing
   std::optional<std::string> feedCheck;  // `feedcheck FILE|URL`: check a feed instead of playing
+  // --level N [--vehicle NAME] [--course NAME]: straight into level N (checked by the game).
+  std::optional<int> level;
+  std::string vehicle;  // empty: the showroom's current vehicle
+  std::string course;   // empty: the level's own course
 };
 
 // A feed base as given on the command line: an http, https or file address, its

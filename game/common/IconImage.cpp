@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <vector>
 
@@ -19,7 +20,7 @@ namespace {
 using glm::vec2;
 
 constexpr int kCell = 128;  // texels of one icon
-constexpr int kGrid = 4;    // cells a side
+constexpr int kGrid = 5;    // cells a side
 
 // Signed distances in a cell's own units: (-1, -1) bottom-left to (1, 1) top-right,
 // negative inside the shape.
@@ -89,6 +90,37 @@ float home(vec2 p) {
   return cut(std::min(roof, walls), box(p - vec2(0.f, -0.5f), {0.17f, 0.3f}));
 }
 
+float heart(vec2 p) {
+  // Two discs over a square turned by 45 degrees.
+  const vec2 q = turned(p - vec2(0.f, -0.12f), std::numbers::pi_v<float> / 4.f);
+  const float square = box(q, {0.44f, 0.44f}, 0.04f);
+  return std::min({square, circle(p - vec2(-0.31f, 0.2f), 0.44f), circle(p - vec2(0.31f, 0.2f), 0.44f)});
+}
+
+float wrench(vec2 p) {
+  // A handle across the cell with an open jaw at the top right.
+  const vec2 head{0.42f, 0.42f};
+  const float handle = capsule(p, {-0.58f, -0.58f}, head, 0.15f);
+  const float ring = circle(p - head, 0.36f);
+  const float jaw = box(turned(p - head, -std::numbers::pi_v<float> / 4.f) - vec2(0.f, 0.2f), {0.13f, 0.3f});
+  return cut(std::min(handle, ring), jaw);
+}
+
+float video(vec2 p) {
+  const float body = box(p - vec2(-0.18f, 0.f), {0.56f, 0.42f}, 0.12f);
+  const float lens = polygon(p, {{0.36f, -0.1f}, {0.86f, -0.42f}, {0.86f, 0.42f}, {0.36f, 0.1f}});
+  const float play = polygon(p - vec2(-0.2f, 0.f), {{-0.16f, -0.22f}, {-0.16f, 0.22f}, {0.22f, 0.f}});
+  return cut(std::min(body, lens), play);
+}
+
+float reset(vec2 p) {
+  // Three quarters of a ring with an arrow head at its open end.
+  const float ring = std::abs(circle(p, 0.58f)) - 0.13f;
+  const float gap = box(p - vec2(0.4f, 0.4f), {0.4f, 0.4f});
+  const float head = polygon(p, {{0.14f, 0.58f}, {0.62f, 0.96f}, {0.62f, 0.2f}});
+  return std::min(cut(ring, gap), head);
+}
+
 float shape(Icon icon, vec2 p) {
   switch (icon) {
     case Icon::Play: return polygon(p, {{-0.48f, -0.72f}, {-0.48f, 0.72f}, {0.76f, 0.f}}) - 0.04f;
@@ -105,23 +137,34 @@ float shape(Icon icon, vec2 p) {
     case Icon::Home: return home(p);
     case Icon::Plus: return std::min(box(p, {0.68f, 0.15f}, 0.06f), box(p, {0.15f, 0.68f}, 0.06f));
     case Icon::Ring: return std::abs(circle(p, 0.78f)) - 0.09f;
+    case Icon::Heart: return heart(p);
+    case Icon::Wrench: return wrench(p);
+    case Icon::Video: return video(p);
+    case Icon::Reset: return reset(p);
+    case Icon::ArrowUp:
+      return std::min(polygon(p, {{0.f, 0.8f}, {-0.66f, 0.1f}, {0.66f, 0.1f}}), box(p - vec2(0.f, -0.3f), {0.2f, 0.42f}));
+    case Icon::Dial: return std::abs(circle(p, 0.74f)) - 0.2f;
+    case Icon::ArrowDown:
+      return std::min(polygon(p, {{0.f, -0.8f}, {0.66f, -0.1f}, {-0.66f, -0.1f}}), box(p - vec2(0.f, 0.3f), {0.2f, 0.42f}));
     case Icon::None: break;
   }
   return 1.f;
 }
 
+// One icon into the cell of `img` whose top-left texel is (cx, cy).
+void paintCell(engine::Image& img, Icon icon, int cx, int cy) {
+  const float texel = 2.f / float(kCell - 8);  // a 4-texel margin round each icon
+  for (int y = 0; y < kCell; ++y)
+    for (int x = 0; x < kCell; ++x) {
+      const vec2 p{(float(x) + 0.5f - kCell / 2.f) * texel, (kCell / 2.f - float(y) - 0.5f) * texel};
+      const float coverage = std::clamp(0.5f - shape(icon, p) / texel, 0.f, 1.f);
+      img.set(cx + x, cy + y, {255, 255, 255, std::uint8_t(std::lround(coverage * 255.f))});
+    }
+}
+
 engine::Image makeAtlas() {
   engine::Image img(kCell * kGrid, kCell * kGrid);
-  const float texel = 2.f / float(kCell - 8);  // a 4-texel margin round each icon
-  for (int i = 1; i <= int(Icon::Ring); ++i) {
-    const int cx = (i % kGrid) * kCell, cy = (i / kGrid) * kCell;
-    for (int y = 0; y < kCell; ++y)
-      for (int x = 0; x < kCell; ++x) {
-        const vec2 p{(float(x) + 0.5f - kCell / 2.f) * texel, (kCell / 2.f - float(y) - 0.5f) * texel};
-        const float coverage = std::clamp(0.5f - shape(Icon(i), p) / texel, 0.f, 1.f);
-        img.set(cx + x, cy + y, {255, 255, 255, std::uint8_t(std::lround(coverage * 255.f))});
-      }
-  }
+  for (int i = 1; i <= int(Icon::Dial); ++i) paintCell(img, Icon(i), (i % kGrid) * kCell, (i / kGrid) * kCell);
   return img;
 }
 
@@ -129,6 +172,17 @@ engine::Image makeAtlas() {
 
 const std::shared_ptr<engine::Texture>& IconImage::atlas() {
   static const std::shared_ptr<engine::Texture> picture = std::make_shared<engine::Texture>(makeAtlas());
+  return picture;
+}
+
+std::shared_ptr<engine::Texture> IconImage::picture(Icon shape) {
+  static std::map<Icon, std::shared_ptr<engine::Texture>> made;
+  std::shared_ptr<engine::Texture>& picture = made[shape];
+  if (!picture) {
+    engine::Image img(kCell, kCell);
+    paintCell(img, shape, 0, 0);
+    picture = std::make_shared<engine::Texture>(std::move(img));
+  }
   return picture;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "game/level/CheckTrigger.h"
 #include "game/scenes/BikeBodies.h"
 #include "game/scenes/RecordPoints.h"
 #include "game/scenes/ShapeKit.h"
@@ -170,6 +171,8 @@ BikeControllerBase& BikeTemplate::build(SceneObject& root, const BikeTuning& tun
   record.Lefthandlepos = leftGrip ? &leftGrip->transform() : nullptr;
   record.Righthandlepos = rightGrip ? &rightGrip->transform() : nullptr;
   RecordPoints::add(root, record, 2.f * (wheelBase + radius), 0.8f, 1.6f, -0.4f);
+  // The player's bike hears the course; a computer rider's does not.
+  if (driver == Driver::Player) root.add<CheckTrigger>();
   return bike;
 }
 

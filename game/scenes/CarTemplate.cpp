@@ -5,6 +5,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "game/level/CheckTrigger.h"
 #include "game/scenes/BikeTemplate.h"
 #include "game/scenes/CarBodies.h"
 #include "game/scenes/RecordPoints.h"
@@ -71,6 +72,7 @@ carphysics::CarController& CarTemplate::build(SceneObject& root, const CarTuning
   record._Currentvehicle = Vehicletype::Car;
   record._MotrController = &car;
   RecordPoints::add(root, record, plan.length, plan.width, plan.roof, 0.f);
+  root.add<CheckTrigger>();
   return car;
 }
 

@@ -86,17 +86,19 @@ void layout(SceneObject& screen, const ControlOps& ops) {
 VehicleControls::Canvases VehicleControls::build(SceneObject* parent) {
   SceneObject& bikeObject = canvas("BikeControls", parent);
   auto* bike = &bikeObject.add<Bikecontrolinputcontrol>();
-  using B = Bikecontrolinputcontrol;
-  layout(bikeObject, {STUNT_OPERATION(bike, B, BikeSteer), STUNT_OPERATION(bike, B, BikeAccelForward),
-                      STUNT_OPERATION(bike, B, BikeAccelBack), STUNT_OPERATION(bike, B, BikeHandBrake),
-                      STUNT_OPERATION(bike, B, BikeShift), -1.f});
+  // Spelt out: the operation's name is the class's as written here ("Bikecontrolinputcontrol.BikeSteer").
+  layout(bikeObject, {STUNT_OPERATION(bike, Bikecontrolinputcontrol, BikeSteer),
+                      STUNT_OPERATION(bike, Bikecontrolinputcontrol, BikeAccelForward),
+                      STUNT_OPERATION(bike, Bikecontrolinputcontrol, BikeAccelBack),
+                      STUNT_OPERATION(bike, Bikecontrolinputcontrol, BikeHandBrake),
+                      STUNT_OPERATION(bike, Bikecontrolinputcontrol, BikeShift), -1.f});
 
   SceneObject& carObject = canvas("CarControls", parent);
   carObject.add<Motrvehilceinputcontrol>();
   auto* car = &carObject.add<CarControlsInput>();
-  using C = CarControlsInput;
-  layout(carObject, {STUNT_OPERATION(car, C, CarSteer), STUNT_OPERATION(car, C, CarAccel), STUNT_OPERATION(car, C, CarBrake),
-                     STUNT_OPERATION(car, C, CarHandBrake), STUNT_OPERATION(car, C, CarBoost), 1.f});
+  layout(carObject, {STUNT_OPERATION(car, CarControlsInput, CarSteer), STUNT_OPERATION(car, CarControlsInput, CarAccel),
+                     STUNT_OPERATION(car, CarControlsInput, CarBrake), STUNT_OPERATION(car, CarControlsInput, CarHandBrake),
+                     STUNT_OPERATION(car, CarControlsInput, CarBoost), 1.f});
   return {&bikeObject, &carObject};
 }
 

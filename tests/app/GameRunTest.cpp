@@ -321,3 +321,63 @@ TEST(CommandLine, NumbersThatAreNotFiniteOrOutOfRangeAndAnEmptyFolderAreRefused)
 }
 
 }  // namespace
+
+namespace {
+
+// A level started straight from the command line: what is refused, with what message.
+TEST_F(GameRun, ALevelOutsideTheLevelsOrAVehicleNotInTheShowroomIsRefusedWithExitCodeTwo) {
+  struct Row {
+    int level;
+    const char* vehicle;
+    const char* said;
+  } rows[] = {
+      {0, "", "stuntrider: --level 0: there are levels 1 to 15"},
+      {16, "Car1", "stuntrider: --level 16: there are levels 1 to 15"},
+      {3, "Rocket", "stuntrider: --vehicle Rocket: not a vehicle of the showroom ("},
+  };
+  for (const Row& row : rows) {
+    app::RunOptions o = headless();
+    o.level = row.level;
+    o.vehicle = row.vehicle;
+    testing::internal::CaptureStderr();
+    const int code = app::runGame(o);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2) << row.level << " " << row.vehicle;
+    EXPECT_NE(said.find(row.said), std::string::npos) << said;
+    EXPECT_TRUE(readEvents(o.events).empty()) << "refused before anything ran";
+  }
+}
+
+TEST_F(GameRun, ALevelFromTheCommandLineGoesStraightToTheLevelSceneWithThatVehicle) {
+  app::RunOptions o = headless();
+  o.level = 2;
+  o.vehicle = "Car4";
+  o.seconds = 2.0;
+  ASSERT_EQ(app::runGame(o), 0);
+  std::vector<std::string> loads;
+  bool reported = false;
+  for (const auto& e : readEvents(o.events)) {
+    if (e["ev"].get<std::string>() == engine::ev::SceneLoad) loads.push_back(e["name"].get<std::string>());
+    if (e["ev"].get<std::string>() == engine::ev::ReportPage && e["page"] == "InGame") reported = e["level"] == 2;
+  }
+  EXPECT_EQ(loads, (std::vector<std::string>{"Launch", "FinalScene"}));
+  EXPECT_TRUE(reported) << "level 2 is played and reported";
+}
+
+TEST(CommandLine, AVehicleOrACourseWithoutALevelIsAMistake) {
+  for (const char* option : {"--vehicle", "--course"}) {
+    const char* argv[] = {"stuntrider", option, "Car1"};
+    app::RunOptions o;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app::parseCommandLine(3, const_cast<char**>(argv), o), 2) << option;
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("--level"), std::string::npos);
+  }
+  const char* good[] = {"stuntrider", "--level", "3", "--vehicle", "Bike2", "--course", "demo"};
+  app::RunOptions o;
+  EXPECT_FALSE(app::parseCommandLine(7, const_cast<char**>(good), o));
+  EXPECT_EQ(o.level, 3);
+  EXPECT_EQ(o.vehicle, "Bike2");
+  EXPECT_EQ(o.course, "demo");
+}
+
+}  // namespace

@@ -35,10 +35,12 @@ TEST(MenuFlow, FromLaunchThroughTheShowroomAndAPurchaseToLevelOneWithEveryReport
   const auto choose = log.expect(ev::ReportAction, {{"action", "LvlSelection_Play"}, {"level", 1}}, levelsReport);
   const auto level = log.expect(ev::SceneLoad, {{"name", "FinalScene"}, {"mode", "async"}}, choose);
   ASSERT_TRUE(level);
+  // A second later the level comes in with the vehicle bought, reported with its reward.
+  log.expect(ev::ReportPage, {{"page", "InGame"}, {"level", 1}, {"score", 500}}, level);
   EXPECT_LT(nameGone.index, play.index);
   EXPECT_LT(menuGone.index, upgrade.index);
   EXPECT_FALSE(log.find(ev::PageShown, {{"page", "Upgradepage"}}, upgradePlay)) << "the showroom is not opened again";
-  EXPECT_EQ(log.count(ev::ReportPage), 3) << "Menu, Upgrade, LvlSelection and nothing else";
+  EXPECT_EQ(log.count(ev::ReportPage), 4) << "Menu, Upgrade, LvlSelection, InGame and nothing else";
   EXPECT_EQ(log.count(ev::ReportAction), 4) << "Launch_Ad and the three play buttons";
   EXPECT_EQ(log.count(ev::Cash), 1);
 

@@ -1,0 +1,10 @@
+#include "game/level/PropCalls.h"
+
+namespace game {
+
+PropCalls& PropCalls::installed() {
+  static PropCalls calls;
+  return calls;
+}
+
+}  // namespace game
