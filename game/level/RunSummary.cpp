@@ -47,6 +47,10 @@ void RunSummary::onFrame() {
   // The result page pays its cash half a second of game time after the run's end; an
   // interstitial shown at the end holds game time meanwhile, so the summary waits for the
   // payment or a second of real time, whichever comes first.
+  if (endedAt_ < 0 && giveUpAfter > 0 && startedAt_ >= 0 && now > startedAt_ + giveUpAfter) {
+    endedAt_ = now;
+    return report();
+  }
   if (endedAt_ >= 0 && (Menupage::Getcash() != cashBefore_ || engine::time().realSinceStart() >= endedAtReal_ + 1.0))
     report();
 }

@@ -17,6 +17,9 @@ class RunTape;
 class RunSummary : public engine::Component {
  public:
   RunTape* tape = nullptr;
+  // Seconds of game time from the vehicle's start after which a run that has not ended
+  // is summed up as it stands (a bot or a replay that lost its way); 0: never.
+  double giveUpAfter = 0;
 
   bool reported() const { return reported_; }
   int crashes() const { return crashes_; }

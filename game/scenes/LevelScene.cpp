@@ -7,6 +7,7 @@
 #include "engine/audio/SoundListener.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
@@ -125,7 +126,13 @@ void rider(SceneObject& root, const std::optional<CourseFile>& course) {
   } else if (!RiderSetup::recordTo.empty()) {
     tape.mode = RunTape::Mode::record;
   }
-  o.add<RunSummary>().tape = &tape;
+  auto& summary = o.add<RunSummary>();
+  summary.tape = &tape;
+  // A run nobody plays is summed up when it has clearly lost its way.
+  if (RiderSetup::replay)
+    summary.giveUpAfter = double(tape.steps.size()) * double(engine::Time::kPhysicsStep) + 10.0;
+  else if (RiderSetup::bot && course)
+    summary.giveUpAfter = double(course->bot.seconds) + 10.0;
 }
 
 void screens(SceneObject& hud, SceneObject& root, UIcontrols& level, PlayercontrolUI& controls, int stars) {
