@@ -16,8 +16,8 @@ namespace game {
 //   playwoodeneffect PlayEffects::playwoodeneffect() a wooden box breaks
 // Each call runs the operation of the prop on the object given and answers whether that
 // object carries the prop; an object without it, or an operation not filled in, does
-// nothing. The props (game/level, built beside the triggers) fill the table in, so the
-// triggers need not know the prop classes; tests put recorders in it.
+// nothing. The level scene fills the table in (game/scenes/LevelProps), so the triggers
+// need not know the prop classes; tests put recorders in it.
 struct PropCalls {
   using Call = std::function<bool(engine::SceneObject& prop)>;
   Call move1;

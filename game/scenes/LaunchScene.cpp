@@ -15,6 +15,7 @@
 #include "game/common/ContentFolder.h"
 #include "game/common/UiKit.h"
 #include "game/rewards/AdBreakPopHandler.h"
+#include "game/scenes/RewardPopups.h"
 #include "game/services/FirebaseController.h"
 
 namespace game {
@@ -79,7 +80,8 @@ void buildLaunchScene(const std::string& feedBase) {
   manager.Loading = &loading.loading;
   manager.LoadingTxt = &loading.label;
   manager.LoadingBar = &loading.bar;
-  manager.Upgrades_N_Camera = &engine::SceneObject::create("Upgrades_N_Camera", &root);
+  auto& upgradesRig = engine::SceneObject::create("Upgrades_N_Camera", &root);
+  manager.Upgrades_N_Camera = &upgradesRig;
 
   // Beside the ad manager for the whole run: the ad network adapter, the analytics client,
   // and the ad-break waiting popup over every page.
@@ -89,6 +91,8 @@ void buildLaunchScene(const std::string& feedBase) {
   engine::SceneObject::create("FirebaseController", &root).add<FirebaseController>();
   AdBreakPopHandler::build(ui::screen("AdBreakScreen", kAdBreakSortOrder, &root));
   engine::SceneObject::create("XMLReader", &root).add<XMLReader>();
+  // The reward popups the ad manager opens, and the toast, for the whole run too.
+  buildKeptRewardPopups(root, upgradesRig);
 }
 
 void showStartScreen() {

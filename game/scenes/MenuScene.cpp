@@ -28,6 +28,7 @@
 #include "game/menus/motion/FadeEffectHandler.h"
 #include "game/menus/motion/LoopScaleTweenAnim.h"
 #include "game/scenes/BikeTemplate.h"
+#include "game/scenes/RewardPopups.h"
 
 namespace game {
 namespace {
@@ -162,10 +163,11 @@ void buildMenuScene() {
   Settingspage::build(screen);
   buildCarousel(showroom);
 
-  // The popups over the menus. The name page is asked for once; the popups that open over
-  // the main menu after launch (the daily gift, the offline earnings) are built here too.
+  // The popups over the menus: the name page, asked for once, and the bonuses offered when
+  // the main menu first shows after launch (after the name page).
   SceneObject& popups = ui::screen("PopupCanvas", 10);
   EnterPlayerName::build(popups);
+  buildMenuBonuses(popups);
 
   menu.Fadeobj = &buildFade();
   showroom.Loadingset = &buildLoading();

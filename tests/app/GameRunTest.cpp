@@ -66,9 +66,10 @@ TEST_F(GameRun, TheFirstRunStoresTheCoreKeysInTheDataDirectoryAndTheNextFindsThe
   std::vector<std::string> written;
   for (const auto& e : readEvents(o.events))
     if (e["ev"].get<std::string>() == engine::ev::StoreWrite) written.push_back(e["key"]);
-  // The launch count, the three core keys, and a second later full screen's first launch.
+  // The launch count, the three core keys, the clock bookkeeping's two stamps, and a second
+  // later full screen's first launch.
   EXPECT_EQ(written, (std::vector<std::string>{"SessionCount", "Levelsunlocked", "Vehiclesunlocked", "Totalcash",
-                                               "EnableFullScreen"}));
+                                               "OfflineEarningsLastTime", "DailyGiftLastTime", "EnableFullScreen"}));
   {
     engine::SettingsStore store(o.dataDir);
     EXPECT_EQ(store.getInt("Levelsunlocked"), 1);

@@ -10,6 +10,7 @@
 
 #include "app/AdsCommand.h"
 #include "engine/core/EventNames.h"
+#include "engine/device/Device.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameDriver.h"
 #include "engine/scene/SceneManager.h"
@@ -34,6 +35,8 @@ int playInProcess(const std::string& script, std::vector<nlohmann::json>& log) {
   flows::DataDir data;
   engine::Engine engine;
   engine.device().setDataDirectory(data.path);
+  // The device clock pinned as the game's --clock pins it, so the stamps it writes repeat.
+  engine.device().pinClock(*engine::parseIsoTime(flows::RunSettings{}.clock), 0.0);
   const int listener = engine.events().addListener([&log](const engine::Event& e) {
     log.push_back(nlohmann::json::parse(e.toJson()));
   });

@@ -18,6 +18,7 @@
 #include "game/menus/Settingspage.h"
 #include "game/menus/Upgradepage.h"
 #include "game/menus/WatchVehicle.h"
+#include "game/rewards/MenuBonusOffers.h"
 #include "game/scenes/GameScenes.h"
 #include "packages/tween/TweenSystem.h"
 
@@ -56,6 +57,7 @@ bool shoot(const std::string& folder, const Shot& shot, int width, int height, c
   game::writeStored(game::keys::Vehiclesunlocked, "1101" + std::string(31, '0'));
   if (shot.named) game::writeStored(game::keys::myName, "Rider");
   game::Upgradepage::playingCarNum = 0;  // a static: each picture starts as a fresh launch
+  game::MenuBonusOffers::OfferedThisLaunch = true;  // the menu alone, without its bonus popups
   e.start(1);
   run(e, 2.5f);  // the main menu's parts have flown in
   if (shot.act) shot.act();

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/menus/Settingspage.h"
+#include "game/rewards/MenuBonusOffers.h"
 #include "game/scenes/BikeTemplate.h"
 #include "game/scenes/CarTemplate.h"
 #include "game/scenes/MenuScene.h"
@@ -20,6 +21,7 @@ void resetStatics() {
   game::Upgradepage::playingCarNum = 0;
   game::Settingspage::Ismute = false;
   game::Instantiateplayervehilce::Selectedvehiclename = "Car1";
+  game::MenuBonusOffers::OfferedThisLaunch = false;
 }
 
 }  // namespace
