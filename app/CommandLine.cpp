@@ -103,6 +103,19 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& o) {
                  "With --level: play this course of content/courses (its file name without .json) in place of the "
                  "level's own")
       ->needs(level);
+  cli.add_flag("--bot", o.bot,
+               "With --level: the bot rider rides the course along its line (on the course's own vehicle unless "
+               "--vehicle names one); the run ends after its summary")
+      ->needs(level);
+  auto* record = cli.add_option("--record", o.record,
+                                "With --level: record the vehicle's controls in every physics step to FILE, to be "
+                                "played back with --replay")
+                     ->needs(level);
+  cli.add_option("--replay", o.replay,
+                 "Play a run recorded with --record back: its level, vehicle, seed and frame time, headless; exit code "
+                 "0 when it ends as recorded, 1 when not, 2 when the course or the tuning changed since")
+      ->excludes(level)
+      ->excludes(record);
 
   PrefsRequest prefs;
   auto* prefsCommand = cli.add_subcommand("prefs", "Show or change the game's stored settings (those of --data-dir)");

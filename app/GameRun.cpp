@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/AdsCommand.h"
+#include "app/RiderRun.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,7 @@ namespace {
 
 // A headless run without a script or a time limit shows the launch and stops.
 constexpr double kDemoSeconds = 10.0;
+constexpr double kRiderSeconds = 600.0;
 constexpr float kTargetFps = 60.f;
 
 bool hasDisplay() {
@@ -94,7 +96,9 @@ engine::Result<engine::RenderModule*> installRenderer(engine::Engine& engine, co
 
 }  // namespace
 
-int runGame(const RunOptions& o) {
+int runGame(const RunOptions& given) {
+  RunOptions o = given;
+  if (auto refused = RiderRun::prepare(o)) return *refused;
   // Past the file-size limit a write fails (and is reported) instead of ending the process.
   std::signal(SIGXFSZ, SIG_IGN);
   // A player sees the loading screen as soon as the window is open, and the rest loads
@@ -107,7 +111,7 @@ int runGame(const RunOptions& o) {
 
   std::optional<game::LevelStart> levelStart;
   if (o.level) {
-    levelStart = game::LevelStart{*o.level, o.vehicle, o.course};
+    levelStart = game::LevelStart{*o.level, o.vehicle, o.course, o.bot};
     if (const std::string why = levelStart->whyNot(); !why.empty()) {
       std::fprintf(stderr, "stuntrider: %s\n", engine::escapeControls(why).c_str());
       return 2;
@@ -180,6 +184,7 @@ int runGame(const RunOptions& o) {
     runner = &engine.addModule<engine::ScriptRunner>(engine);
     if (renderer.value()) engine::addScreenshotCommand(*runner, *renderer.value());
     addAdsCommand(*runner, ads);
+    RiderRun::addBotCommand(*runner);
   }
   engine.addModule<engine::InputDevices>(engine.input());
   // The pointers reach the user interface once the devices and the script have put them down.
@@ -199,11 +204,16 @@ int runGame(const RunOptions& o) {
     }
   }
 
+  RiderRun rider(engine, o);
   if (!engine.start(0)) return 1;
   if (levelStart) levelStart->begin();
   engine::RunLimits limits;
   // A headless run without a script shows the launch and stops; a window runs until closed.
-  limits.maxGameSeconds = o.seconds > 0 ? o.seconds : (runner || !headless ? 0 : kDemoSeconds);
+  // A bot's run, a recording or a replay ends at the run's summary (RiderRun); at the
+  // latest after kRiderSeconds.
+  const bool rides = o.bot || !o.record.empty() || !o.replay.empty();
+  limits.maxGameSeconds =
+      o.seconds > 0 ? o.seconds : (runner || !headless ? 0 : (rides ? kRiderSeconds : kDemoSeconds));
   engine::RenderModule* shown = renderer.value();
   const int code = headless ? engine::runHeadless(engine, o.frameTime, limits)
                             : engine::runRealtime(engine, kTargetFps, limits,

@@ -28,6 +28,9 @@ struct RunOptions {
   std::optional<int> level;
   std::string vehicle;  // empty: the showroom's current vehicle
   std::string course;   // empty: the level's own course
+  bool bot = false;     // --bot: the bot rider rides the level
+  std::string record;   // --record FILE: the run's controls are recorded there
+  std::string replay;   // --replay FILE: a recorded run is played back
 };
 
 // A feed base as given on the command line: an http, https or file address, its

@@ -57,6 +57,10 @@ inline constexpr std::string_view Social = "social";
 inline constexpr std::string_view Log = "log";
 // A script line that could not run: line, text.
 inline constexpr std::string_view ScriptError = "script.error";
+// A level run has ended: level, course, finished (true at the finish), seconds (from the
+// vehicle's start to the finish, or to the end), stars, of (the course's stars), crashes,
+// cash (earned on the result page), total (the cash after it), hash (the world's state, hex).
+inline constexpr std::string_view RunSummary = "run.summary";
 // The run's first frame is on screen (written once; the start-up benchmark waits for it).
 inline constexpr std::string_view FrameShown = "frame.shown";
 

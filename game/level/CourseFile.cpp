@@ -248,6 +248,7 @@ Course CourseFile::read(const engine::Result<nlohmann::json>& content, const std
   s.reportUnknownFields();
 
   if (const json* env = f.object("environment")) readEnvironment(f, *env, c.environment);
+  if (const json* bot = f.object("bot")) c.bot = BotRoute::read(f, *bot);
 
   if (!has(root, "pieces")) return refuse(f, "pieces", "missing: the course has nothing in it");
   const json* pieces = f.array("pieces");

@@ -8,6 +8,7 @@
 
 #include "engine/core/Result.h"
 #include "game/common/EnumNames.h"
+#include "game/level/BotRoute.h"
 #include "game/level/CoursePiece.h"
 
 namespace game {
@@ -40,6 +41,7 @@ struct CourseEnvironment {
 //        "props": {"<prop component>": {...}}, "repeat": [{"count": n, "offset": [x, y, z]}]}
 //       of which only "kind" is needed; "repeat" lays out copies, each moved by the offset
 //       from the one before (two entries make a grid).
+//   "bot":         the bot rider's line through the course (game/level/BotRoute.h; optional)
 // Every problem is reported naming the file and the field ("7.json: pieces[3].size: needs
 // 3 numbers, has 2"). A piece that cannot be placed (no kind or an unknown one, a bad
 // position, rotation, size or repeat) is skipped; a bad field that has a default costs that
@@ -59,6 +61,7 @@ struct CourseFile {
   bool spawnOnFoot = false;
   CourseEnvironment environment;
   std::vector<CoursePiece> pieces;  // repeated pieces laid out, in file order
+  BotRoute bot;                     // no waypoints when the file gives none
 
   // content/courses/<level>.json
   static std::string pathOf(int level);

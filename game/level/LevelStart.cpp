@@ -7,6 +7,7 @@
 #include "game/common/ContentFolder.h"
 #include "game/common/PersistedKeys.h"
 #include "game/level/LevelCourse.h"
+#include "game/level/RiderSetup.h"
 #include "game/menus/LevelRewards.h"
 #include "game/menus/Levelselection.h"
 #include "game/menus/Upgradepage.h"
@@ -44,12 +45,17 @@ std::string LevelStart::whyNot() const {
 
 void LevelStart::begin() const {
   LevelCourse::chosen = course;
+  RiderSetup::bot = bot;
   Levelselection::Currentlevel = level;
   const std::vector<int> rewards = LevelRewards::load();
   Levelselection::Levelreward = std::size_t(level) <= rewards.size() ? rewards[std::size_t(level - 1)] : 0;
+  // The bot rides the vehicle its line was laid out with, unless another is named.
+  std::string wanted = vehicle;
+  if (bot && wanted.empty())
+    if (auto file = LevelCourse::load(level)) wanted = file.value().bot.vehicle;
   const std::vector<VehicleEntry> vehicles = showroom();
   for (std::size_t i = 0; i < vehicles.size(); ++i) {
-    const bool chosen = vehicle.empty() ? int(i) == Upgradepage::playingCarNum : vehicles[i].name == vehicle;
+    const bool chosen = wanted.empty() ? int(i) == Upgradepage::playingCarNum : vehicles[i].name == wanted;
     if (!chosen) continue;
     Instantiateplayervehilce::Selectedvehiclename = vehicles[i].name;
     Upgradepage::playingCarNum = int(i);

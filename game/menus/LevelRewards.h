@@ -5,8 +5,8 @@
 namespace game {
 
 // The cash reward of each level, as the level selection shows it and pays it (entry n - 1
-// for level n). The course files will carry each level's reward; until they are in, the
-// table below stands in for them, and this is the one place that changes when they land.
+// for level n): the "reward" of its course file (content/courses/<n>.json); a level whose
+// file cannot be read (reported) pays the reward it was laid out with.
 class LevelRewards {
  public:
   static std::vector<int> load();

@@ -7,6 +7,7 @@
 #include "engine/audio/SoundListener.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
@@ -28,11 +29,15 @@
 #include "game/level/PausePanel.h"
 #include "game/level/PlayercontrolUI.h"
 #include "game/level/ResumeOffer.h"
+#include "game/level/RiderSetup.h"
+#include "game/level/RunSummary.h"
+#include "game/level/RunTape.h"
 #include "game/level/SavePointMarker.h"
 #include "game/level/UIcontrols.h"
 #include "game/scenes/CourseBuilder.h"
 #include "game/scenes/LevelProps.h"
 #include "game/scenes/VehicleControls.h"
+#include "game/vehicles/BotRider.h"
 #include "game/vehicles/Instantiateplayervehilce.h"
 #include "packages/carphysics/CarCamera.h"
 
@@ -106,6 +111,30 @@ void levels(SceneObject& root, UIcontrols& controller, int played, const std::op
   }
 }
 
+// The bot rider (switched on by --bot or a script's "bot on"), the tape that records or
+// plays back the vehicle's controls, and the run's summary. Made before the vehicle, so
+// they step before it: the bot first, then the tape.
+void rider(SceneObject& root, const std::optional<CourseFile>& course) {
+  SceneObject& o = SceneObject::create("Rider", &root);
+  auto& bot = o.add<BotRider>();
+  if (course) bot.waypoints = course->bot.waypoints;
+  bot.setEnabled(RiderSetup::bot && !RiderSetup::replay);
+  auto& tape = o.add<RunTape>();
+  if (RiderSetup::replay) {
+    tape.mode = RunTape::Mode::replay;
+    tape.steps = RiderSetup::replay->steps;
+  } else if (!RiderSetup::recordTo.empty()) {
+    tape.mode = RunTape::Mode::record;
+  }
+  auto& summary = o.add<RunSummary>();
+  summary.tape = &tape;
+  // A run nobody plays is summed up when it has clearly lost its way.
+  if (RiderSetup::replay)
+    summary.giveUpAfter = double(tape.steps.size()) * double(engine::Time::kPhysicsStep) + 10.0;
+  else if (RiderSetup::bot && course)
+    summary.giveUpAfter = double(course->bot.seconds) + 10.0;
+}
+
 void screens(SceneObject& hud, SceneObject& root, UIcontrols& level, PlayercontrolUI& controls, int stars) {
   VehicleControls::build(&hud);
   LevelHud::build(ui::screen("Hud", 2, &hud), level, controls, stars);
@@ -152,6 +181,7 @@ void buildLevelScene(const std::optional<CourseFile>& course) {
   level.Starparticle = &starSparkle(world);
 
   levels(root, level, played, course);
+  rider(root, course);
   screens(hud, root, level, controls, course ? course->stars : 0);
 }
 

@@ -1,6 +1,9 @@
 // Starting a level straight from the launch, and which course a level plays.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/core/EventNames.h"
 #include "engine/scene/SceneManager.h"
 #include "game/level/CourseFile.h"
@@ -42,9 +45,17 @@ TEST(LevelStartCheck, ALevelOutsideTheLevelsAnUnknownVehicleOrABadCourseIsRefuse
 }
 
 TEST(LevelCourseChoice, ALevelWithoutAFileOfItsOwnPlaysTheDemonstrationCourse) {
+  // A content folder holding the demonstration course alone: every level lacks its file.
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "stunt-demo-only";
+  std::filesystem::create_directories(folder / "courses");
+  std::filesystem::copy_file(game::LevelCourse::pathOfName("demo"), folder / "courses" / "demo.json",
+                             std::filesystem::copy_options::overwrite_existing);
+  ::setenv("STUNT_CONTENT_DIR", folder.c_str(), 1);
   testing_support::LogCapture log;
   EXPECT_EQ(game::LevelCourse::pathFor(7), game::LevelCourse::pathOfName("demo"));
   auto course = game::LevelCourse::load(7);
+  ::unsetenv("STUNT_CONTENT_DIR");
+  std::filesystem::remove_all(folder);
   ASSERT_TRUE(course) << course.error();
   EXPECT_EQ(course.value().name, "Demonstration course");
   EXPECT_TRUE(log.contains("level 7 has no course file yet")) << log.all();
