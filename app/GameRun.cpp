@@ -28,6 +28,8 @@
 #include "game/scenes/LaunchScene.h"
 #include "packages/adnetwork/TestAdNetwork.h"
 #include "packages/analytics/AnalyticsService.h"
+#include "packages/notifications/NotificationCentre.h"
+#include "packages/social/TestSocialNetwork.h"
 #include "packages/tween/TweenSystem.h"
 #include "engine/core/EventNames.h"
 
@@ -172,6 +174,9 @@ int runGame(const RunOptions& given) {
       return 2;
     }
   engine.addModule<analytics::AnalyticsService>(engine);
+  engine.addModule<social::TestSocialNetwork>(engine, o.seed.value_or(0));
+  // A run in a window shows due reminders through the desktop's notifier, when it has one.
+  engine.addModule<notifications::NotificationCentre>(engine).behaviour().desktopNotifier = !headless;
   game::defineScenes(engine.scenes(), engine.templates(), {.feedBase = o.feedBase});
 
   engine::ScriptRunner* runner = nullptr;

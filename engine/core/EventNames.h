@@ -40,8 +40,19 @@ inline constexpr std::string_view StoreWrite = "store.write";
 inline constexpr std::string_view Analytics = "analytics";
 // A scheduled local notification: title, message, delay_h.
 inline constexpr std::string_view Notification = "notification";
+// When a scheduled notification is due and shown while the game runs: title, message and
+// where ("desktop" or "banner").
+inline constexpr std::string_view NotificationShown = "notification.shown";
+// Every pending notification of the app cancelled: pending (how many there were).
+inline constexpr std::string_view NotificationsCancelled = "notification.cancel";
 // An address opened (or refused): url, opened.
 inline constexpr std::string_view UrlOpen = "url.open";
+// Something shared through the share sheet: title, text, via ("clipboard" / "none").
+inline constexpr std::string_view Share = "share";
+// The social network's client: action ("init", "activate", "login", "logout") and outcome
+// ("done", "failed", "cancelled"); a login adds the permissions granted. Never a user id or
+// a token.
+inline constexpr std::string_view Social = "social";
 // A line of the game's log: level, text.
 inline constexpr std::string_view Log = "log";
 // A script line that could not run: line, text.

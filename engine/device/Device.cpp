@@ -1,20 +1,16 @@
 #include "engine/device/Device.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
-#include <cctype>
-#include <thread>
 
 #include "engine/core/EventLog.h"
 #include "engine/core/EventNames.h"
 #include "engine/core/Log.h"
-
-extern char** environ;
+#include "engine/device/AddressCheck.h"
+#include "engine/device/ProgramStart.h"
 
 namespace engine {
 
@@ -63,55 +59,35 @@ int Device::systemMemoryMegabytes() const {
   return int((static_cast<long long>(pages) * size) / (1024 * 1024));
 }
 
-namespace {
-
-constexpr std::size_t kLongestUrl = 2048;
-
-bool startsWithNoCase(std::string_view s, std::string_view prefix) {
-  if (s.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-  return true;
-}
-
-// The desktop's handler for addresses, started without a shell: the address is its one
-// argument, so nothing in it can become a command. It is not waited for in the frame; a
-// thread of its own reaps it.
-bool openWithDesktopHandler(const std::string& url) {
-  std::string program = "xdg-open";
-  std::string argument = url;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-  std::thread([pid] {
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }).detach();
-  return true;
-}
-
-}  // namespace
-
-bool Device::isOpenableUrl(std::string_view url) {
-  if (url.size() > kLongestUrl) return false;
-  if (!startsWithNoCase(url, "https://") && !startsWithNoCase(url, "http://")) return false;
-  for (const char c : url)
-    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return false;  // controls and spaces
-  return true;
-}
-
 bool Device::openUrl(std::string_view url) {
-  const std::string address(url);
   bool opened = false;
-  if (!isOpenableUrl(url)) {
-    Log::report(LogLevel::Warning, "an address that is not a plain http or https address is not opened: \"" +
-                                       address.substr(0, 200) + "\"");
+  const AddressCheck::Outcome checked = AddressCheck::desktopAddress(url, storeWebAddress_);
+  // Quoted cut short: the address may be anything a feed holds.
+  const std::string quoted = "\"" + std::string(url.substr(0, 200)) + (url.size() > 200 ? "...\"" : "\"");
+  if (!checked) {
+    Log::report(LogLevel::Warning, "the address " + quoted + " is not opened: " + checked.refusal);
   } else {
-    opened = urlOpener_ ? urlOpener_(address) : openWithDesktopHandler(address);
-    if (!opened) Log::report(LogLevel::Warning, "the address could not be opened: " + address);
+    opened = urlOpener_ ? urlOpener_(checked.address) : startProgram({"xdg-open", checked.address});
+    if (!opened) Log::report(LogLevel::Warning, "the address " + checked.address + " could not be opened");
   }
-  emitEvent(ev::UrlOpen, {{"url", address}, {"opened", opened}});
+  emitEvent(ev::UrlOpen, {{"url", std::string(url)}, {"opened", opened}});
   return opened;
+}
+
+Device::ShareVia Device::share(std::string_view title, std::string_view text) {
+  const ShareVia via = shareSheet_ ? shareSheet_(std::string(title), std::string(text)) : ShareVia::None;
+  if (via == ShareVia::None) Log::report(LogLevel::Warning, "nothing was shared: this run has no share sheet");
+  emitEvent(ev::Share, {{"title", title}, {"text", text}, {"via", via == ShareVia::Clipboard ? "clipboard" : "none"}});
+  return via;
+}
+
+bool Device::leaveApp() {
+  if (!leave_) {
+    Log::report(LogLevel::Error, "the game cannot leave: this run has no way to end it");
+    return false;
+  }
+  leave_();
+  return true;
 }
 
 namespace {

@@ -11,7 +11,8 @@
 namespace engine {
 
 // What the game asks of the device: the clock, network reachability, who the app is,
-// memory size, display switches and the quality level.
+// memory size, display switches and the quality level, opening an address, the share
+// sheet and leaving the game.
 //
 // The clock is the device's wall clock. By default it follows the system clock; when a
 // run pins it (--clock), it starts there and runs on with the loop's real time, so a
@@ -58,17 +59,36 @@ class Device {
   int systemMemoryMegabytes() const;
   void pinSystemMemoryMegabytes(int megabytes) { pinnedMemory_ = megabytes; }
 
-  // Opens a web address in the desktop's browser (the phone's browser or store app on a
-  // phone). Only http and https addresses without spaces or control characters are
-  // opened; anything else is refused and logged. Every address asked for goes to the
-  // event log as `url.open` {url, opened}. The opener is the desktop's handler
-  // (xdg-open, started directly with the address as its one argument, never through a
-  // shell) unless another is set: a headless run or a test keeps the addresses to itself.
+  // Opens an address in the desktop's browser (on a phone: the browser or the store app).
+  // Only web addresses and the store's scheme are opened, the store's scheme as the store's
+  // web page (AddressCheck.h); anything else is refused and reported. Every address asked
+  // for goes to the event log as `url.open` {url, opened}. The opener is the desktop's
+  // handler (xdg-open, started directly with the address as its one argument, never
+  // through a shell) unless another is set: a headless run or a test keeps the addresses
+  // to itself. False when refused or when the opener could not take it.
   using UrlOpener = std::function<bool(const std::string& url)>;
   bool openUrl(std::string_view url);
   void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
-  // Whether `url` is an address the device opens (the check openUrl makes).
-  static bool isOpenableUrl(std::string_view url);
+  // Where the store's scheme leads on a desktop ("market://x" -> "<address>/x").
+  const std::string& storeWebAddress() const { return storeWebAddress_; }
+  void setStoreWebAddress(std::string address) { storeWebAddress_ = std::move(address); }
+
+  // The platform's share sheet. A desktop has none: the window puts the text on the
+  // clipboard instead (the renderer sets the sheet). `share` {title, text, via} goes to
+  // the event log; `via` says where the text went ("clipboard", or "none" when this run
+  // has no sheet and no clipboard).
+  enum class ShareVia { None, Clipboard };
+  using ShareSheet = std::function<ShareVia(const std::string& title, const std::string& text)>;
+  ShareVia share(std::string_view title, std::string_view text);
+  void setShareSheet(ShareSheet sheet) { shareSheet_ = std::move(sheet); }
+  bool hasShareSheet() const { return bool(shareSheet_); }
+
+  // Leaves the game as a phone's app does when the player says so (Android's
+  // moveTaskToBack, then finish): on a desktop the run ends at the end of the frame. The
+  // engine that runs the game sets how; false (and reported) when nothing can end it.
+  using Leave = std::function<void()>;
+  bool leaveApp();
+  void setLeave(Leave leave) { leave_ = std::move(leave); }
 
   // The screen's size in pixels (touch positions are in these); the window keeps it
   // up to date, and a run without one keeps the landscape 1280 x 720.
@@ -104,6 +124,9 @@ class Device {
   int qualityLevel_ = 2;
   std::optional<int> pinnedMemory_;
   UrlOpener urlOpener_;
+  std::string storeWebAddress_;
+  ShareSheet shareSheet_;
+  Leave leave_;
   static inline Device* current_ = nullptr;
 };
 

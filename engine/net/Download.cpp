@@ -1,18 +1,8 @@
 #include "engine/net/Download.h"
 
-#include <cctype>
+#include "engine/core/TextMatch.h"
 
 namespace engine {
-namespace {
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  return true;
-}
-
-}  // namespace
 
 bool isWebAddress(std::string_view url) {
   return startsWithNoCase(url, "https://") || startsWithNoCase(url, "http://");

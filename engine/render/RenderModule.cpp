@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/render/Clipboard.h"
 #include "engine/render/InputDevices.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SceneRenderer.h"
@@ -39,10 +40,14 @@ RenderModule::RenderModule(ModuleHost& host, std::unique_ptr<Window> window, std
   // The game keeps the screen awake while it runs unless it says otherwise.
   host_.device().setNeverSleep(true);
   host_.device().setFullScreen(window_->fullScreen());
+  // A desktop has no share sheet: what the game shares goes on the clipboard.
+  host_.device().setShareSheet([](const std::string& /*title*/, const std::string& text) {
+    return putOnClipboard(text) ? Device::ShareVia::Clipboard : Device::ShareVia::None;
+  });
   syncScreenSize();
 }
 
-RenderModule::~RenderModule() = default;
+RenderModule::~RenderModule() { host_.device().setShareSheet({}); }
 
 void RenderModule::addUiLayer(UiLayer& layer) {
   if (std::find(layers_.begin(), layers_.end(), &layer) == layers_.end()) layers_.push_back(&layer);

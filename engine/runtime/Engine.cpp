@@ -10,6 +10,8 @@ Engine::Engine(std::uint64_t seed) : random_(seed) {
   MainThreadDispatcher::install(&dispatcher_);
   Input::install(&input_);
   Device::install(&device_);
+  // Leaving the game (the exit popup's leave button) ends the run cleanly.
+  device_.setLeave([this] { requestQuit(0); });
   if (!SettingsStore::current()) SettingsStore::install(&defaultSettings_);
 }
 

@@ -68,6 +68,9 @@ class SettingsStore {
   // new value; logged as `store.write`. Saturates at the 32-bit limit.
   int raiseInt(std::string_view key, int fallback = 0);
 
+  // Saves the changes kept in memory while the file could not be written (before the game
+  // leaves); true when the file now holds everything that is in memory.
+  bool flush() { return allSaved() || save(); }
   // Whether the file holds everything that is in memory (always, for a store in memory).
   bool allSaved() const { return unsaved_.empty() && !removeAllUnsaved_; }
   bool inMemory() const { return !file_; }

@@ -15,8 +15,10 @@
 #include "game/ads/AdRotation.h"
 #include "game/ads/CallbacksController.h"
 #include "game/ads/MenuAdPage.h"
+#include "game/ads/NativeShareHandler.h"
 #include "game/ads/RatePage.h"
 #include "game/ads/SharePage.h"
+#include "game/ads/SocialBtnsController.h"
 #include "game/ads/XMLReader.h"
 #include "game/menus/WatchToUnlockPopUp.h"
 #include "game/rewards/GiftBoxPopUp.h"
@@ -338,6 +340,42 @@ void AdManager::CheckAndDisplayLFpopUp(int LvlNo) {
   if (containsLevel(configs().WatchToUnlockPopList_LF, LvlNo)) open<WatchToUnlockPopUp>();
 }
 
+// ---- rate, share and social links
+
+void AdManager::ShowRatePopUp() { open<RatePage>(); }
+
+void AdManager::ShowSharePopUp() { open<SharePage>(); }
+
+void AdManager::FacebookShare(int /*rewardCoins*/) {
+  if (NativeShareHandler* share = NativeShareHandler::Instance.get()) share->NativeShareLink();
+  else engine::Log::info("NativeShareHandler is not in this scene");
+}
+
+void AdManager::follow(const std::string& page, const StringKey& used, int rewardCoins) {
+  engine::device().openUrl(page);
+  writeStored(used, kTrue);
+  if (rewardCoins > 0) AddCoinsWithDelay(2.f, rewardCoins, RewardDescType::Sharing);
+}
+
+void AdManager::FBLike(int rewardCoins) { follow(Social.Facebook, keys::FacebookUsed, rewardCoins); }
+void AdManager::YoutubeSubscribe(int rewardCoins) { follow(Social.Youtube, keys::YoutubeUsed, rewardCoins); }
+void AdManager::TwitterFollow(int rewardCoins) { follow(Social.Twitter, keys::TwitterUsed, rewardCoins); }
+void AdManager::InstagramFollow(int rewardCoins) { follow(Social.Instagram, keys::InstagramUsed, rewardCoins); }
+
+void AdManager::ShowMoreGames() {
+  if (isEnumValue(m_publisher)) engine::device().openUrl(Publishers[std::size_t(m_publisher)].DeveloperPage);
+}
+
+void AdManager::PrivayPolicyClick() {
+  if (const std::string page = privacyPage(m_publisher); !page.empty()) engine::device().openUrl(page);
+}
+
+void AdManager::ShowSocialBtns() { open<SocialBtnsController>(); }
+
+void AdManager::HideSocialBtns() {
+  if (SocialBtnsController* row = SocialBtnsController::instance.get()) row->Close();
+}
+
 // ---- coins, toast, network
 
 void AdManager::AddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc) {
@@ -355,18 +393,6 @@ void AdManager::ShowToast(std::string_view msg) {
 }
 
 bool AdManager::isWifi_OR_Data_Availble() const { return engine::device().networkReachable(); }
-
-std::string AdManager::privacyPageUrl() const {
-  const int publisher = int(m_publisher);
-  if (publisher < 0 || publisher >= enumCount<e_publisher>()) return {};
-  const char* file = m_publisher == e_publisher::Quillory ? "/Privacy-Policy.html" : "/PrivacyPolicy.html";
-  return Publishers[std::size_t(publisher)].FileHost + file;
-}
-
-void AdManager::PrivayPolicyClick() {
-  const std::string url = privacyPageUrl();
-  if (!url.empty()) engine::device().openUrl(url);
-}
 
 // ---- launch sequence and loading screen
 

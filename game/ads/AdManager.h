@@ -113,18 +113,31 @@ class AdManager : public engine::Component, public AdManagerSettings {
   void CheckAndDisplayLCpopUp(int LvlNo);
   void CheckAndDisplayLFpopUp(int LvlNo);
 
+  // Rate, share and social links (the menu's buttons, the share popup). Every address is
+  // opened through the device, which logs it (`url.open`).
+  void ShowRatePopUp();
+  void ShowSharePopUp();
+  // The share sheet (NativeShareHandler); sharing pays nothing, so the coins are not used.
+  void FacebookShare(int rewardCoins);
+  // Each opens its social page, marks its follow button used for good and, for coins above
+  // 0, pays them 2 s later (AddCoinsWithDelay).
+  void FBLike(int rewardCoins);
+  void YoutubeSubscribe(int rewardCoins);
+  void TwitterFollow(int rewardCoins);
+  void InstagramFollow(int rewardCoins);
+  // The publisher's developer page in the app store; nothing for a publisher outside the list.
+  void ShowMoreGames();
+  // The publisher's privacy page (privacyPage; nothing for a publisher outside the list),
+  // for the settings page's privacy button.
+  void PrivayPolicyClick();
+  void ShowSocialBtns();
+  void HideSocialBtns();
+
   // After `waitTime` seconds of game time, hands the coins to the reward hook.
   void AddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc);
   void ShowToast(std::string_view msg);
   // The device reports the internet reachable (mobile data or a local network).
   bool isWifi_OR_Data_Availble() const;
-
-  // Opens the privacy page of the publisher `m_publisher`: the file "PrivacyPolicy.html"
-  // ("Privacy-Policy.html" for Quillory) on its file host; nothing for a publisher outside
-  // the list. Called by the settings page's privacy button.
-  void PrivayPolicyClick();
-  // The address PrivayPolicyClick opens (empty for a publisher outside the list).
-  std::string privacyPageUrl() const;
 
   // Launch sequence and loading screen.
   void LoadFirstScene();
@@ -177,6 +190,7 @@ class AdManager : public engine::Component, public AdManagerSettings {
   void showLoadingPercent(float fraction);
   void countLoadingOnItsOwn();
   engine::Routine AddCoinsAfter(float waitTime, int coins, RewardDescType TypeofDesc);
+  void follow(const std::string& page, const StringKey& used, int rewardCoins);
 
   engine::SceneManager::LoadedSignal::Subscription sceneLoaded_;
 };

@@ -26,11 +26,21 @@ void readSettings(ContentFields& f, AdManagerSettings& s) {
       if (const nlohmann::json* one = byName.object(name)) {
         ContentFields endpoints(*one, file, byName.fieldPath(name), ContentFields::Missing::Allowed);
         endpoints.read("FileHost", s.Publishers[std::size_t(i)].FileHost);
+        endpoints.read("DeveloperPage", s.Publishers[std::size_t(i)].DeveloperPage);
         endpoints.reportUnknownFields();
       }
     }
     byName.reportUnknownFields();
   }
+  if (const nlohmann::json* social = f.object("Social")) {
+    ContentFields pages(*social, file, "Social", ContentFields::Missing::Allowed);
+    pages.read("Facebook", s.Social.Facebook);
+    pages.read("Youtube", s.Social.Youtube);
+    pages.read("Twitter", s.Social.Twitter);
+    pages.read("Instagram", s.Social.Instagram);
+    pages.reportUnknownFields();
+  }
+  f.read("StoreWebAddress", s.StoreWebAddress);
 }
 
 }  // namespace
@@ -38,6 +48,16 @@ void readSettings(ContentFields& f, AdManagerSettings& s) {
 void AdManagerSettings::takeFeedsFrom(std::string_view base) {
   AllCommonUrl = std::string(base) + "/allcomman.xml";
   for (PublisherEndpoints& publisher : Publishers) publisher.FileHost = std::string(base);
+}
+
+std::string AdManagerSettings::storeDetailsPage(std::string_view applicationIdentifier) const {
+  return StoreWebAddress + "/details?id=" + std::string(applicationIdentifier);
+}
+
+std::string AdManagerSettings::privacyPage(e_publisher publisher) const {
+  if (!isEnumValue(publisher)) return {};
+  const char* file = publisher == e_publisher::Quillory ? "/Privacy-Policy.html" : "/PrivacyPolicy.html";
+  return Publishers[std::size_t(publisher)].FileHost + file;
 }
 
 AdManagerSettings AdManagerSettings::load(const std::string& path) {

@@ -8,9 +8,18 @@
 
 namespace game {
 
-// Where one publisher serves the game's files from.
+// Where one publisher serves the game's files from, and its page in the app store.
 struct PublisherEndpoints {
-  std::string FileHost;  // menu-ad feeds live under <FileHost>/PromotionXmls/
+  std::string FileHost;       // menu-ad feeds under <FileHost>/PromotionXmls/, the privacy page beside them
+  std::string DeveloperPage;  // the publisher's developer page in the app store (its more games)
+};
+
+// The publisher's social pages the follow buttons open.
+struct SocialPages {
+  std::string Facebook;   // the Facebook page
+  std::string Youtube;    // the video channel
+  std::string Twitter;    // the Twitter profile
+  std::string Instagram;  // the Instagram profile
 };
 
 // What the ad manager's scene object sets: the publisher and its endpoints, the game's
@@ -30,6 +39,16 @@ struct AdManagerSettings {
   int OfflineBonus_Hour = 200;                         // coins per hour away
   int DailyBonus = 1000;                               // coins of the daily gift
   std::array<PublisherEndpoints, enumCount<e_publisher>()> Publishers;  // by e_publisher
+  SocialPages Social;
+  // The app store's web address: a game's details page is <it>/details?id=<application
+  // identifier>, and the store's scheme ("market://details?id=...") opens under it on a desktop.
+  std::string StoreWebAddress;
+
+  // This game's details page on the store's web site (what the share sheet shares).
+  std::string storeDetailsPage(std::string_view applicationIdentifier) const;
+  // The privacy page of `publisher`: "PrivacyPolicy.html" on its file host
+  // ("Privacy-Policy.html" for Quillory); empty for a publisher outside the list.
+  std::string privacyPage(e_publisher publisher) const;
 
   // Takes both feeds from under `base` (no "/" at its end) instead of the publishers' hosts:
   // the common feed <base>/allcomman.xml and the menu-ad feeds <base>/PromotionXmls/...

@@ -1,20 +1,39 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
 #include "game/common/Page.h"
+
+namespace engine {
+class TextLabel;
+}
 
 namespace game {
 
-// The popup inviting the player to share the game, opened after a level listed for it.
-// So far it is what the ad manager calls: the popup itself (its layout and the rest of its
-// behaviour) comes with the rate and share pages; tests stand in for it by deriving from this.
+// The popup inviting the player to share the game, opened after a level listed for it:
+// the share button opens the share sheet (through the ad manager's FacebookShare); the
+// close button grows in 2.5 s after the popup has slid in.
 class SharePage : public Page<SharePage, Starts::Hidden> {
  public:
-  // The live popup (set by the scene when it is created); the ad manager tests it.
   static inline engine::Ref<SharePage> instance;
 
-  // Shows the popup.
-  virtual void Open() = 0;
+  static constexpr float kSlideFrom = 1000.f;  // units above its place
+  static constexpr float kSlideSeconds = 0.4f;
+  static constexpr float kCloseDelaySeconds = 2.5f;
+  static constexpr float kCloseGrowSeconds = 0.5f;
+
+  engine::Ref<engine::SceneObject> PopUp;
+  engine::Ref<engine::SceneObject> CloseBtn;
+  engine::Ref<engine::TextLabel> Desc;
+
+  // The popup on `screen`.
+  static SharePage& build(engine::SceneObject& screen);
+
+  virtual void Open();
+  // Bound to the share button.
+  void ShareClick();
+  // Bound to CloseBtn.
+  void Close();
 };
 
 }  // namespace game

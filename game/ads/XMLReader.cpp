@@ -8,9 +8,12 @@
 #include "engine/net/Downloader.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/PictureDownload.h"
+#include "engine/ui/RawPicture.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/CommonFeed.h"
+#include "game/ads/ExitPopUp.h"
 #include "game/ads/MenuAdFeed.h"
+#include "game/ads/MenuAdPage.h"
 
 namespace game {
 namespace {
@@ -201,6 +204,7 @@ void XMLReader::LoadMenuAd() {
       return;
     }
     if (AdManager* m = manager()) m->MenuAdTexture = picture.value();
+    if (MenuAdPage* page = MenuAdPage::instance.get(); page && page->MenuAdImg) page->MenuAdImg->texture = picture.value();
   });
 }
 
@@ -212,6 +216,7 @@ void XMLReader::LoadExitAd() {
       return;
     }
     if (AdManager* m = manager()) m->ExitAdTexture = picture.value();
+    if (ExitPopUp* popup = ExitPopUp::instance.get()) popup->SetExitAdTexture();
   });
 }
 

@@ -1,5 +1,6 @@
 #include "game/scenes/LaunchScene.h"
 
+#include "engine/device/Device.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -15,8 +16,10 @@
 #include "game/common/ContentFolder.h"
 #include "game/common/UiKit.h"
 #include "game/rewards/AdBreakPopHandler.h"
+#include "game/scenes/PromotionScreen.h"
 #include "game/scenes/RewardPopups.h"
 #include "game/services/FirebaseController.h"
+#include "game/services/NotificationHandler.h"
 
 namespace game {
 namespace {
@@ -93,6 +96,11 @@ void buildLaunchScene(const std::string& feedBase) {
   engine::SceneObject::create("XMLReader", &root).add<XMLReader>();
   // The reward popups the ad manager opens, and the toast, for the whole run too.
   buildKeptRewardPopups(root, upgradesRig);
+  // The store's own addresses open as its web page on a desktop.
+  engine::device().setStoreWebAddress(manager.StoreWebAddress);
+  buildPromotionScreen(root);
+  // Once a run: the reminders of the last run are cancelled and scheduled again.
+  NotificationHandler::build(root);
 }
 
 void showStartScreen() {

@@ -9,7 +9,8 @@ namespace game {
 // ("Loading" with the "LoadingTxt" label, hidden until the ad manager first runs) and the
 // camera object the unlock-by-video popup uses; beside it the ad network adapter (its ad
 // units from the content folder), the analytics client, the ad-break waiting popup and the
-// "XMLReader" object with the feed reader. A `feedBase` (a tester's) replaces the feed
+// "XMLReader" object with the feed reader, the promotion popups (PromotionScreen.h) and the
+// reminder handler. A `feedBase` (a tester's) replaces the feed
 // addresses of the settings. Runs inside the scene's build scope.
 void buildLaunchScene(const std::string& feedBase = {});
 

@@ -28,6 +28,7 @@
 #include "game/menus/motion/FadeEffectHandler.h"
 #include "game/menus/motion/LoopScaleTweenAnim.h"
 #include "game/scenes/BikeTemplate.h"
+#include "game/scenes/PromotionScreen.h"
 #include "game/scenes/RewardPopups.h"
 
 namespace game {
@@ -157,6 +158,7 @@ void buildMenuScene() {
 
   SceneObject& screen = ui::screen("MenuCanvas", 0);
   Menupage& menu = Menupage::build(screen);
+  buildMenuPromotion(menu.object());
   Upgradepage& showroom = Upgradepage::build(screen);
   WatchVehicle::build(screen);
   Levelselection::build(screen);

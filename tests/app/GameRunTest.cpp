@@ -66,10 +66,11 @@ TEST_F(GameRun, TheFirstRunStoresTheCoreKeysInTheDataDirectoryAndTheNextFindsThe
   std::vector<std::string> written;
   for (const auto& e : readEvents(o.events))
     if (e["ev"].get<std::string>() == engine::ev::StoreWrite) written.push_back(e["key"]);
-  // The launch count, the three core keys, the clock bookkeeping's two stamps, and a second
-  // later full screen's first launch.
+  // The launch count, the three core keys, the main menu's follow button moving on, the clock
+  // bookkeeping's two stamps, and a second later full screen's first launch.
   EXPECT_EQ(written, (std::vector<std::string>{"SessionCount", "Levelsunlocked", "Vehiclesunlocked", "Totalcash",
-                                               "OfflineEarningsLastTime", "DailyGiftLastTime", "EnableFullScreen"}));
+                                               "ScocialBtnType", "OfflineEarningsLastTime", "DailyGiftLastTime",
+                                               "EnableFullScreen"}));
   {
     engine::SettingsStore store(o.dataDir);
     EXPECT_EQ(store.getInt("Levelsunlocked"), 1);
@@ -79,7 +80,8 @@ TEST_F(GameRun, TheFirstRunStoresTheCoreKeysInTheDataDirectoryAndTheNextFindsThe
   written.clear();
   for (const auto& e : readEvents(o.events))
     if (e["ev"].get<std::string>() == engine::ev::StoreWrite) written.push_back(e["key"]);
-  EXPECT_EQ(written, std::vector<std::string>{"SessionCount"}) << "a later launch only counts itself";
+  EXPECT_EQ(written, (std::vector<std::string>{"SessionCount", "ScocialBtnType"}))
+      << "a later launch only counts itself and moves the follow button on";
   EXPECT_EQ(engine::SettingsStore(o.dataDir).getInt("Totalcash"), 300);
   EXPECT_EQ(engine::SettingsStore(o.dataDir).getInt("SessionCount"), 2);
 }

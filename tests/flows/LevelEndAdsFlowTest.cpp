@@ -8,21 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AdsCommand.h"
 #include "engine/core/EventNames.h"
-#include "engine/device/Device.h"
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/FrameDriver.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/script/ScriptRunner.h"
-#include "engine/ui/UiEvents.h"
-#include "game/ads/XMLReader.h"
-#include "game/scenes/GameScenes.h"
-#include "packages/adnetwork/TestAdNetwork.h"
-#include "packages/analytics/AnalyticsService.h"
-#include "packages/tween/TweenSystem.h"
 #include "tests/flows/FlowRun.h"
+#include "tests/flows/InProcessRun.h"
 #include "tests/flows/LevelRunStandIn.h"
 
 namespace {
@@ -32,38 +20,9 @@ using flows::EventTrail;
 
 // Plays a flow's script in this process; returns the exit code and keeps the event log.
 int playInProcess(const std::string& script, std::vector<nlohmann::json>& log) {
-  flows::DataDir data;
-  engine::Engine engine;
-  engine.device().setDataDirectory(data.path);
-  // The device clock pinned as the game's --clock pins it, so the stamps it writes repeat.
-  engine.device().pinClock(*engine::parseIsoTime(flows::RunSettings{}.clock), 0.0);
-  const int listener = engine.events().addListener([&log](const engine::Event& e) {
-    log.push_back(nlohmann::json::parse(e.toJson()));
-  });
-  auto& ads = engine.addModule<adnetwork::TestAdNetwork>(engine, 0);
-  engine.addModule<analytics::AnalyticsService>(engine);
-  engine.addModule<tween::TweenSystem>(engine.time());  // the menu scene's motion, as in the game
-
-  game::defineScenes(engine.scenes(), engine.templates());
-  // The stand-ins join the real scenes as they come in.
-  const auto standIns = engine.scenes().onLoaded([&engine](const engine::SceneInfo& scene, engine::LoadMode) {
-    if (scene.build == 0) {
-      auto& feed = engine::SceneObject::create("XMLReader", engine.runtime().find("AdManager"));
-      feed.add<game::XMLReader>().IsXmlDataLoaded = true;
-    } else if (scene.name == "Menu") {
-      flows::LevelRunStandIn::build();
-    }
-  });
-
-  auto& runner = engine.addModule<engine::ScriptRunner>(engine);
-  app::addAdsCommand(runner, ads);
-  engine::UiEvents::install(engine);
-  auto loaded = engine::Script::load(std::string(STUNT_FLOWS_DIR) + "/" + script);
-  if (!loaded || !runner.load(std::move(loaded.value()))) return 2;
-  if (!engine.start(0)) return 1;
-  const int code = engine::runHeadless(engine, 1.f / 60.f, {});
-  engine.events().removeListener(listener);
-  return code;
+  flows::InProcessRun run = flows::InProcessRun::play(script);
+  log = std::move(run.log);
+  return run.exitCode;
 }
 
 TEST(LevelEndAdsFlow, TheInterstitialIsShownAndClosedAtTheFinishAndARewardedVideoEarnsTheContinue) {

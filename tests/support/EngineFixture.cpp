@@ -4,6 +4,10 @@ namespace testing_support {
 
 EngineFixture::EngineFixture() {
   listener_ = engine.events().addListener([this](const engine::Event& e) { events.push_back(e); });
+  engine.device().setUrlOpener([this](const std::string& url) {
+    openedUrls.push_back(url);
+    return true;
+  });
 }
 
 void EngineFixture::TearDown() { engine.runtime().destroyAll(); }

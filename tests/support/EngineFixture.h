@@ -32,6 +32,8 @@ class EngineFixture : public ::testing::Test {
 
   engine::Engine engine;
   std::vector<engine::Event> events;
+  // What reached the device's address opener: no test starts the desktop's browser.
+  std::vector<std::string> openedUrls;
 
  private:
   int listener_ = 0;

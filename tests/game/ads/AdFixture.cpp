@@ -20,9 +20,11 @@ game::AdManager& AdFixture::launch(const std::function<void(game::Ad_Configs&)>&
     toast = &peer("ToastHandler").add<FakeToast>();
     if (withFeedReader) reader = &peer("XMLReader").add<game::XMLReader>();
     else feed = &peer("XMLReader").add<QuietFeedReader>();
-    menuAd = &peer("MenuAdPage").add<FakePopup<game::MenuAdPage>>();
-    rate = &peer("RatePage").add<FakePopup<game::RatePage>>();
-    share = &peer("SharePage").add<FakePopup<game::SharePage>>();
+    if (withPopupStandIns) {
+      menuAd = &peer("MenuAdPage").add<FakePopup<game::MenuAdPage>>();
+      rate = &peer("RatePage").add<FakePopup<game::RatePage>>();
+      share = &peer("SharePage").add<FakePopup<game::SharePage>>();
+    }
     giftBox = &peer("GiftBoxPopUp").add<FakePopup<game::GiftBoxPopUp>>();
     watchToUnlock = &peer("WatchToUnlockPopUp").add<FakePopup<game::WatchToUnlockPopUp>>();
     manager = &root.add<game::AdManager>();

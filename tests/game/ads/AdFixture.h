@@ -114,6 +114,9 @@ class AdFixture : public testing_support::EngineFixture {
   std::function<void(game::AdManager&)> beforeCreated;
   // Whether the launch scene has the fake ad network adapter.
   bool withNetwork = true;
+  // Whether the launch scene has the recording stand-ins of the menu ad, rate and share
+  // popups (a test of the real ones builds them with alsoBuild).
+  bool withPopupStandIns = true;
   // Whether the launch scene has the real feed reader (XMLReader) instead of a stand-in.
   bool withFeedReader = false;
   game::XMLReader* reader = nullptr;

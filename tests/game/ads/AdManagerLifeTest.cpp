@@ -77,7 +77,7 @@ TEST_F(Life, TheMenuAdFeedIsChosenByPublisherAndCategory) {
     beforeCreated = [&](AdManager& m) {
       m.m_publisher = row.publisher;
       m.Game_Category = row.category;
-      m.Publishers = {{{"https://k.example.org"}, {"https://p.example.org"}, {""}, {"https://q.example.org"}}};
+      m.Publishers = {{{"https://k.example.org", ""}, {"https://p.example.org", ""}, {"", ""}, {"https://q.example.org", ""}}};
     };
     launch();
     EXPECT_EQ(configs().MenuAdUrl, row.url);

@@ -4,6 +4,10 @@
 
 #include "engine/net/Downloader.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/RawPicture.h"
+#include "game/ads/ExitPopUp.h"
+#include "game/ads/MenuAdPage.h"
+#include "game/scenes/PromotionScreen.h"
 #include "tests/game/ads/AdFixture.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -246,5 +250,21 @@ INSTANTIATE_TEST_SUITE_P(
         MenuAdChoice{"no_linkto", true, "<com.stuntrider.game mimg=\"\"/><Landscape mimg=\"\" linkto=\"l\"/>", ""},
         MenuAdChoice{"exit_without_target", true, "<Landscape mimg=\"\" linkto=\"l\" Eimg=\"e.png\"/>", ""}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The pictures go where the pages show them as soon as they arrive: the menu ad's picture
+// element, and the exit popup's (through SetExitAdTexture).
+TEST_F(FeedReading, TheMenuAdAndExitPicturesReachTheirPagesWhenTheyArrive) {
+  withPopupStandIns = false;
+  alsoBuild = [](engine::SceneObject& root) { game::buildPromotionScreen(root); };
+  serveFeeds(common(), "<games><Landscape mimg=\"" + server.url("/menu.png") + "\" linkto=\"market://a\" Eimg=\"" +
+                           server.url("/exit.png") + "\" Elinkto=\"market://b\"/></games>");
+  servePicture("/menu.png", 8);
+  servePicture("/exit.png", 6);
+  launchAndRead();
+  ASSERT_NE(game::MenuAdPage::instance.get(), nullptr);
+  EXPECT_EQ(game::MenuAdPage::instance->MenuAdImg->texture, manager->MenuAdTexture);
+  EXPECT_EQ(pictureWidth(game::ExitPopUp::instance->ExitAdImg_L->texture), 6);
+  EXPECT_EQ(game::ExitPopUp::instance->ExitAdImg_P->texture, nullptr) << "a landscape game";
+}
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(StartPages, TheFirstLaunchLeavesFullScreenAndEntersItASecondLaterAndLater
   reloadMenu();
   pass(1.5);
   EXPECT_FALSE(engine.device().fullScreen());
-  EXPECT_TRUE(eventsNamed(engine::ev::StoreWrite).empty());
+  for (const auto& write : eventsNamed(engine::ev::StoreWrite)) EXPECT_NE(write.text("key"), "EnableFullScreen");
 }
 
 TEST_F(StartPages, QualityIsHighOnlyAboveTwoGigabytes) {

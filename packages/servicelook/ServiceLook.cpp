@@ -1,4 +1,4 @@
-#include "packages/adnetwork/TestAdLook.h"
+#include "packages/servicelook/ServiceLook.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneRuntime.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 
-namespace adnetwork::look {
+namespace servicelook {
 
 engine::SceneObject& screenCanvas(std::string_view name, int sortOrder) {
   auto& root = engine::SceneObject::create(std::string(name));
@@ -55,4 +55,4 @@ engine::TextLabel& text(engine::SceneObject& parent, std::string_view name, cons
   return label;
 }
 
-}  // namespace adnetwork::look
+}  // namespace servicelook
